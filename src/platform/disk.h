@@ -1,0 +1,72 @@
+#pragma once
+// Files and directories by DOS names, mapped onto the host.
+//
+// Paths are DOS paths in CP437: an optional drive ("C:"), backslash
+// separators, a leading backslash for the root of the drive. The start
+// directory is the program's current directory. Drive letters map to host
+// directories through an optional DEVICES file in the start directory
+// ("C:=/srv/bridge"); unmapped, C: is the start directory and A:/B: are not
+// ready (code 71). New files get upper-case names; existing ones are matched
+// without regard to case. No path ever leads outside the mapped drives.
+// Every failure throws RuntimeFault with the program's code (53 not found,
+// 61 disk full, 71 not ready, 64 bad name, 76 path not found, 75 access).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fault.h"
+
+namespace korvale {
+
+// One open host file, addressed by byte offset.
+class File {
+ public:
+  virtual ~File() = default;
+  virtual int64_t Size() = 0;
+  // Reads up to size bytes at offset; returns how many were read (fewer at
+  // the end of the file, never an error for that).
+  virtual size_t ReadAt(int64_t offset, char* data, size_t size) = 0;
+  // Writes all bytes at offset, growing the file as needed.
+  virtual void WriteAt(int64_t offset, const char* data, size_t size) = 0;
+  // Puts everything written so far on the disk.
+  virtual void Sync() = 0;
+};
+
+enum class OpenMode {
+  kRead,       // must exist (53 otherwise)
+  kReadWrite,  // created empty when absent
+  kReplace,    // created, or emptied when present
+};
+
+struct DirEntry {
+  std::string name;  // DOS form: upper-case 8.3, e.g. "GAME1.FIL"
+  int64_t size = 0;
+};
+
+class Disk {
+ public:
+  virtual ~Disk() = default;
+  virtual std::unique_ptr<File> Open(std::string_view path, OpenMode mode) = 0;
+  virtual bool Exists(std::string_view path) = 0;
+  virtual void Remove(std::string_view path) = 0;
+  // Replaces `to` with `from` in one step (both on the same drive).
+  virtual void Rename(std::string_view from, std::string_view to) = 0;
+  // Files matching a DOS wildcard pattern such as "C:\BRIDGE\*.FIL", sorted
+  // by name.
+  virtual std::vector<DirEntry> List(std::string_view pattern) = 0;
+  // Free bytes on the drive of the given path.
+  virtual int64_t FreeSpace(std::string_view path) = 0;
+  // The default drive (0 = A, 1 = B, 2 = C ...; -1 where the host has no
+  // drive letters) and its current directory without drive and leading
+  // backslash ("" at the root).
+  virtual int DefaultDrive() = 0;
+  virtual std::string CurrentDirectory() = 0;
+  // The host device named for a device key ("LPT1", "COM1", "COM2") in the
+  // DEVICES file, or "" when not mapped.
+  virtual std::string DeviceSetting(std::string_view key) = 0;
+};
+
+}  // namespace korvale

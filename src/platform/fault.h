@@ -1,0 +1,49 @@
+#pragma once
+// RuntimeFault: every run-time failure of the program travels as one of these
+// to the single error trap, carrying the program's error code.
+
+#include <cstdint>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+
+namespace korvale {
+
+namespace fault {
+inline constexpr int kOutOfMemory = 7;
+inline constexpr int kDeviceTimeout = 24;
+inline constexpr int kDeviceFault = 25;
+inline constexpr int kOutOfPaper = 27;
+inline constexpr int kBadFileNumber = 52;
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kFileAlreadyOpen = 55;
+inline constexpr int kDeviceIoError = 57;
+inline constexpr int kDiskFull = 61;
+inline constexpr int kBadRecordNumber = 63;
+inline constexpr int kBadFileName = 64;
+inline constexpr int kTooManyFiles = 67;
+inline constexpr int kDeviceUnavailable = 68;
+inline constexpr int kPermissionDenied = 70;
+inline constexpr int kDiskNotReady = 71;
+inline constexpr int kPathFileAccess = 75;
+inline constexpr int kPathNotFound = 76;
+}  // namespace fault
+
+// The error address identifies the failing point for a maintainer: a number
+// derived from the source file and line that raised the fault.
+int ErrorAddressOf(const std::source_location& where);
+
+struct RuntimeFault : std::runtime_error {
+  explicit RuntimeFault(
+      int code, std::string detail = {},
+      std::source_location where = std::source_location::current())
+      : std::runtime_error(detail.empty() ? "error " + std::to_string(code)
+                                          : detail),
+        code(code),
+        address(ErrorAddressOf(where)) {}
+
+  int code;
+  int address;
+};
+
+}  // namespace korvale
