@@ -10,7 +10,15 @@ namespace korvale {
 // Scan codes of the extended keys the program knows.
 namespace scan {
 inline constexpr uint8_t kAltS = 31;
-inline constexpr uint8_t kF1 = 59;   // F1..F10 are 59..68
+inline constexpr uint8_t kF1 = 59;  // F1..F10 are 59..68
+inline constexpr uint8_t kF2 = 60;
+inline constexpr uint8_t kF3 = 61;
+inline constexpr uint8_t kF4 = 62;
+inline constexpr uint8_t kF5 = 63;
+inline constexpr uint8_t kF6 = 64;
+inline constexpr uint8_t kF7 = 65;
+inline constexpr uint8_t kF8 = 66;
+inline constexpr uint8_t kF9 = 67;
 inline constexpr uint8_t kF10 = 68;
 inline constexpr uint8_t kHome = 71;
 inline constexpr uint8_t kUp = 72;

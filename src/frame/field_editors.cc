@@ -1,0 +1,247 @@
+#include "frame/field_editors.h"
+
+#include <algorithm>
+
+#include "frame/keys.h"
+#include "frame/program.h"
+#include "frame/prompts.h"
+#include "frame/screen_services.h"
+#include "platform/keyboard.h"
+
+namespace korvale {
+
+namespace {
+
+constexpr char kUnderscore = '_';
+
+std::string Scans(std::initializer_list<int> codes) {
+  std::string s;
+  for (int c : codes) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+void WriteAt(Program& p, int row, int column, std::string_view text) {
+  p.screen.Locate(row, column);
+  p.screen.Print(text);
+}
+
+void ShowCursorAt(Program& p, int row, int column) {
+  p.screen.Locate(row, column);
+  p.screen.SetCursorVisible(true);
+}
+
+bool InsertModeOn(Program& p) {
+  uint8_t state = p.keyboard.LockState();
+  return state == 128 || state == 192;
+}
+
+}  // namespace
+
+void FillKeyFilterTable(Program& p) {
+  const std::string enter_escape{kEnter, kEscape};
+  auto& t = p.st.KeyFilterTable;
+  t[kModeDigits] = {'0', '9', enter_escape, true, 0, 0, ""};
+  t[kModeLevel] = {'1', '7', "pPdDrR" + enter_escape, true, scan::kF1,
+                   scan::kF10, Scans({scan::kAltS})};
+  t[kModeStrain] = {0, 0, "sShHdDcCnN" + enter_escape, true, scan::kF1,
+                    scan::kF10, Scans({114, scan::kAltS})};
+  t[kModeText] = {'0', 'z', enter_escape, true, 0, 0, ""};
+}
+
+FilteredKey ReadFilteredKey(Program& p, int mode) {
+  const KeyFilterRow& row =
+      p.st.KeyFilterTable.at(static_cast<size_t>(std::clamp(mode, 1, 4)));
+  for (;;) {
+    std::string key = p.WaitKey();
+    if (key[0] == '\0' && key.size() == 2) {
+      int code = static_cast<unsigned char>(key[1]);
+      bool accepted = (code >= row.low_scan && code <= row.high_scan &&
+                       row.high_scan > 0) ||
+                      row.further_scans.find(static_cast<char>(code)) !=
+                          std::string::npos;
+      if (accepted) return {code, std::string(1, key[1]), true};
+    } else {
+      int code = static_cast<unsigned char>(key[0]);
+      bool accepted = (code >= row.low_code && code <= row.high_code &&
+                       row.high_code > 0) ||
+                      row.further_keys.find(key[0]) != std::string::npos;
+      if (accepted) {
+        std::string form = key.substr(0, 1);
+        if (row.fold_case && code >= 'a' && code <= 'z') {
+          form[0] = static_cast<char>(code - 32);
+        }
+        return {code, form, false};
+      }
+    }
+    p.screen.Beep();
+  }
+}
+
+void EditTextField(Program& p, std::string_view allowed, int row, int column,
+                   int length) {
+  const int first = column;
+  const int last = column + length - 1;
+  auto cell = [&](int c) { return static_cast<char>(p.screen.CharAt(row, c)); };
+
+  std::string text;
+  int cursor = first;
+  if (cell(first) == kUnderscore || length <= 2) {
+    ShowCursorAt(p, row, first);
+    WriteAt(p, row, first, std::string(static_cast<size_t>(length), kUnderscore));
+  }
+  if (length > 2) {
+    SetPrompt(p, Prompt::kEditHelp);
+    ShowPrompt(p, 25, 1, p.st.TextColour, p.st.HighlightColour2);
+  }
+  ShowCursorAt(p, row, cursor);
+
+  for (;;) {
+    // A one-cell field is done as soon as it holds its character.
+    if (length == 1 && text.size() == 1) break;
+    std::string key = UpperKey(p.WaitKey());
+    const bool extended = key[0] == '\0' && key.size() == 2;
+    const int scan_code = extended ? static_cast<unsigned char>(key[1]) : -1;
+
+    if (!extended && key[0] == kBackspace && cursor > first) {
+      --cursor;
+      WriteAt(p, row, cursor, "_");
+      if (!text.empty()) text.pop_back();
+    } else if (!extended && key[0] == kEscape) {
+      cursor = first;
+      WriteAt(p, row, first, std::string(static_cast<size_t>(length), kUnderscore));
+    } else if (scan_code == scan::kRight && cursor < last &&
+               cell(cursor + 1) != kUnderscore) {
+      ++cursor;
+    } else if (scan_code == scan::kLeft && cursor > first) {
+      --cursor;
+    } else if (scan_code == scan::kHome) {
+      cursor = first;
+    } else if (scan_code == scan::kEnd) {
+      if (!(cell(cursor + 1) == ' ' && cell(cursor + 2) == ' ')) {
+        while (cell(cursor) != kUnderscore &&
+               !(cell(cursor) == ' ' && cell(cursor + 2) == ' ') &&
+               cursor <= last) {
+          ++cursor;
+        }
+        if (cursor > last) cursor = last;
+      }
+    } else if (scan_code == scan::kDelete) {
+      const int held = static_cast<int>(text.size());
+      if (cursor <= first - 1 + held) {
+        std::string left = text.substr(0, static_cast<size_t>(cursor - first));
+        std::string right =
+            text.substr(left.size() + 1);  // the last held - |left| - 1
+        WriteAt(p, row, cursor, right + " ");
+        text = left + right;
+      }
+    } else if (!extended && key[0] == kEnter) {
+      break;
+    } else if (!extended && allowed.find(key[0]) != std::string_view::npos) {
+      if (cursor > last) {
+        p.screen.Beep();
+        cursor = last;
+        WriteAt(p, row, cursor, key);
+        ++cursor;
+      } else if (InsertModeOn(p) &&
+                 static_cast<int>(text.size()) > cursor - first) {
+        text.insert(static_cast<size_t>(cursor - first), key);
+        if (static_cast<int>(text.size()) > length) {
+          text.resize(static_cast<size_t>(length));
+        }
+        p.screen.SetCursorVisible(false);
+        WriteAt(p, row, first, text);
+        ++cursor;
+      } else {
+        WriteAt(p, row, cursor, key);
+        ++cursor;
+      }
+    }
+
+    text.clear();
+    for (int c = first; c <= last; ++c) {
+      if (cell(c) != kUnderscore) text.push_back(cell(c));
+    }
+    text = TrimRight(text);
+    ShowCursorAt(p, row, std::min(cursor, last));
+  }
+
+  p.st.KeyResult =
+      text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
+  NormalColours(p);
+  ClearToLineEnd(p, 25, 1);
+}
+
+bool CurrentCellHoldsCall(const Program& p) {
+  const ProgramState& st = p.st;
+  if (!st.InAuction) return false;
+  if (st.CurrentSlot < 1 || st.CurrentSlot >= static_cast<int>(st.Slots.size())) {
+    return false;
+  }
+  int index = 4 * st.AuctionRound + st.AuctionSeat;
+  if (index < 1 || index >= kAuctionCells) return false;
+  return st.Slots[static_cast<size_t>(st.CurrentSlot)].AuctionCells
+             [static_cast<size_t>(index)].size() > 3;
+}
+
+std::string EditField(Program& p, const FieldSpec& field) {
+  const int first = field.column;
+  const int last = field.column + field.length - 1;
+  bool full = false;
+  int last_filled = first - 1;
+  for (int c = first; c <= last; ++c) {
+    if (p.screen.CharAt(field.row, c) != kUnderscore) last_filled = c;
+  }
+  int cursor = first;
+  ShowCursorAt(p, field.row, cursor);
+
+  for (;;) {
+    FilteredKey key = ReadFilteredKey(p, field.mode);
+    if (key.extended) {
+      // Modes 1 and 4 admit no extended key; call entry has its own editor.
+      continue;
+    }
+    if (key.code == kEnter) {
+      p.screen.SetCursorVisible(false);
+      break;
+    }
+    if (key.code == kEscape) {
+      full = false;
+      WriteAt(p, field.row, first,
+              std::string(static_cast<size_t>(field.length), kUnderscore));
+      last_filled = 0;
+      cursor = first;
+      ShowCursorAt(p, field.row, cursor);
+      continue;
+    }
+    if (key.code < ' ') continue;
+    if (field.mode == kModeDigits && full) {
+      p.screen.Beep();
+      p.screen.Locate(field.row, cursor);
+    }
+    if (CurrentCellHoldsCall(p)) {
+      p.screen.Beep();
+      continue;
+    }
+    WriteAt(p, field.row, cursor, key.form);
+    if (cursor > last_filled) last_filled = cursor;
+    if (last_filled == last && cursor == last) {
+      if (field.context != 7) full = true;
+      p.screen.Locate(field.row, cursor);
+    } else {
+      ++cursor;
+      p.screen.Locate(field.row, cursor);
+    }
+  }
+
+  p.screen.SetCursorVisible(false);
+  std::string text;
+  if (last_filled >= first) {
+    for (int c = first; c <= last_filled; ++c) {
+      text.push_back(static_cast<char>(p.screen.CharAt(field.row, c)));
+    }
+  }
+  p.screen.SetCursorVisible(true);
+  return text;
+}
+
+}  // namespace korvale

@@ -1,0 +1,48 @@
+#pragma once
+// The two field editors. Both draw their fields as underscores and read the
+// entry back from the screen.
+
+#include <string>
+#include <string_view>
+
+namespace korvale {
+
+class Program;
+
+// Input modes of the key-filter table.
+enum FieldModeId { kModeDigits = 1, kModeLevel = 2, kModeStrain = 3, kModeText = 4 };
+
+// Fills the key-filter table rows 1-4 as at start-up.
+void FillKeyFilterTable(Program& p);
+
+struct FilteredKey {
+  int code = 0;      // character code as typed, or the scan code
+  std::string form;  // the character (a capital when the mode folds case)
+  bool extended = false;
+};
+
+// Waits for a key the mode accepts; every other key beeps.
+FilteredKey ReadFilteredKey(Program& p, int mode);
+
+// The text-field editor with cursor keys and insert mode. The field is
+// `length` cells from (row, column); KeyResult receives the text entered
+// ("" when blank). allowed lists the accepted characters as capitals.
+void EditTextField(Program& p, std::string_view allowed, int row, int column,
+                   int length);
+
+// The left-to-right field editor driven by the key-filter table. The caller
+// sets the field; FieldText receives the entry.
+struct FieldSpec {
+  int mode = kModeDigits;
+  int row = 1;
+  int column = 1;
+  int length = 1;
+  int context = 0;  // 1 while a call is entered, 7 on the link settings
+};
+std::string EditField(Program& p, const FieldSpec& field);
+
+// Whether the auction cell being entered holds a complete call; outside an
+// auction there is no such cell and the answer is no.
+bool CurrentCellHoldsCall(const Program& p);
+
+}  // namespace korvale

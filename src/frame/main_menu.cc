@@ -1,0 +1,127 @@
+#include "frame/main_menu.h"
+
+#include "frame/keys.h"
+#include "frame/program.h"
+#include "frame/prompts.h"
+#include "frame/screen_services.h"
+#include "frame/startup.h"
+
+namespace korvale {
+
+namespace {
+
+void DrawMenu(Program& p) {
+  Screen& s = p.screen;
+  auto inverse_at = [&](int row, int column, std::string_view text) {
+    InverseColours(p);
+    s.Locate(row, column);
+    s.Print(text);
+  };
+  auto item_at = [&](int row, std::string_view text) {
+    HighlightColours(p);
+    s.Locate(row, 26);
+    s.Print(text);
+  };
+  inverse_at(1, 10, " KORVALE by VORNEX SOFTWARE ");
+  inverse_at(3, 22, " GAME SELECTION:");
+  item_at(5, "A. PRACTICE AT RANDOM");
+  item_at(6, "B. INITIALIZE/PLAY GAME #1");
+  item_at(7, "C. INITIALIZE/PLAY GAME #2");
+  item_at(8, "D. INITIALIZE/PLAY AUXILIARY GAMES");
+  item_at(9, "E. INITIALIZE/PLAY REMOTE TERMINAL");
+  item_at(10, "F. ");
+  NormalColours(p);
+  s.Print("HELP ");
+  HighlightColours(p);
+  s.Print("FOR PROGRAM FUNCTIONS");
+  inverse_at(12, 22, " DEFAULT PARAMETER MODIFICATION:");
+  item_at(14, "G. CHANGE THE NUMBER OF DEALS/CYCLE");
+  item_at(15, "H. SELECT STARTING DEAL (default=1)");
+  inverse_at(17, 22, " FILE ANALYSIS/DISPLAY:");
+  item_at(19, "I. DISPLAY/PRINT A SUMMARY OF RESULTS");
+  item_at(20, "J. CUSTOMIZATION OF COLOR/SUBDIRECTORY");
+  HighlightColours(p);
+  s.Locate(22, 1);
+  s.Print("ACTIVE NUMBER OF DEALS/CYCLE (default=10) =");
+  NormalColours(p);
+  s.PrintNumber(p.st.SlotCount);
+}
+
+// A mode that is not there returns straight to the menu.
+Step Enter(const Step& mode) {
+  return mode.run ? mode : kMainMenuFull;
+}
+
+Step MenuLoop(Program& p) {
+  for (;;) {
+    SetPrompt(p, Prompt::kEscExit);
+    ShowPrompt(p, 25, 1, p.st.TextColour, p.st.HighlightColour);
+    ChooseKey(p, "ABCDEFGHIJ\x1b", 1);
+    ProgramState& st = p.st;
+    switch (st.KeyResult[0]) {
+      case 'A':
+        st.GameName = "RANGAM";
+        st.GameFileName = "";
+        p.screen.SetCursorVisible(false);
+        return Enter(p.modes.random_practice);
+      case 'B':
+        st.GameName = "GAME1";
+        st.GameFileName = "GAME1.FIL";
+        p.screen.SetCursorVisible(false);
+        return Enter(p.modes.game1);
+      case 'C':
+        st.GameName = "GAME2";
+        st.GameFileName = "GAME2.FIL";
+        p.screen.SetCursorVisible(false);
+        return Enter(p.modes.game2);
+      case 'D':
+        return Enter(p.modes.auxiliary_games);
+      case 'E':
+        return Enter(p.modes.remote_terminal);
+      case 'F':
+        return Enter(p.modes.help);
+      case 'G':
+        if (p.modes.deals_per_cycle) {
+          st.DealsPerCycleOnly = "on";
+          st.RecordMistakes = "N";
+          p.modes.deals_per_cycle(p);
+        }
+        continue;
+      case 'H':
+        if (p.modes.starting_deal) p.modes.starting_deal(p);
+        continue;
+      case 'I':
+        return Enter(p.modes.results_summary);
+      case 'J':
+        return Enter(p.modes.customisation);
+      default:
+        return kExitProgram;
+    }
+  }
+}
+
+}  // namespace
+
+Step MainMenuKeep(Program& p) {
+  NormalColours(p);
+  p.screen.Clear();
+  p.st.ContinuousMode = "";
+  p.st.InAuction = false;
+  DrawMenu(p);
+  return MenuLoop(p);
+}
+
+Step MainMenuFull(Program& p) {
+  ProgramState& st = p.st;
+  st.LinkMode = "";
+  st.PartnerSeat = "";
+  st.GameName = "";
+  st.GameFileName = "";
+  st.GameTitle = "";
+  st.MessageBoardUsed = "";
+  st.NextDeal = 0;
+  st.FileSlots = 0;
+  return MainMenuKeep(p);
+}
+
+}  // namespace korvale

@@ -1,0 +1,40 @@
+#include "frame/open_files.h"
+
+#include "platform/fault.h"
+
+namespace korvale {
+
+namespace {
+bool Valid(int number) { return number >= 1 && number <= 7; }
+}  // namespace
+
+void OpenFiles::Open(int number, std::unique_ptr<File> file) {
+  if (!Valid(number)) throw RuntimeFault(fault::kBadFileNumber);
+  if (files_[number]) throw RuntimeFault(fault::kFileAlreadyOpen);
+  files_[number] = std::move(file);
+}
+
+File& OpenFiles::Get(int number) {
+  if (!Valid(number) || !files_[number]) {
+    throw RuntimeFault(fault::kBadFileNumber);
+  }
+  return *files_[number];
+}
+
+bool OpenFiles::IsOpen(int number) const {
+  return Valid(number) && files_[number] != nullptr;
+}
+
+void OpenFiles::Close(int number) {
+  if (Valid(number)) files_[number].reset();
+}
+
+void OpenFiles::CloseAll() {
+  for (auto& file : files_) file.reset();
+}
+
+int64_t OpenFiles::AwardsLength() {
+  return IsOpen(kAwardsFile) ? files_[kAwardsFile]->Size() : 0;
+}
+
+}  // namespace korvale

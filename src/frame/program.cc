@@ -1,0 +1,24 @@
+#include "frame/program.h"
+
+namespace korvale {
+
+std::string Program::WaitKey() {
+  for (;;) {
+    std::string key = keyboard.ReadKey();
+    if (!key.empty()) return key;
+    display.Show(screen);
+    keyboard.WaitForKey(-1);
+  }
+}
+
+std::string Program::PollKey() {
+  display.Show(screen);
+  return keyboard.ReadKey();
+}
+
+void Program::Pause(int seconds) {
+  display.Show(screen);
+  clock.Pause(seconds);
+}
+
+}  // namespace korvale

@@ -1,0 +1,82 @@
+#pragma once
+// Program: the program-wide state together with the devices it runs on and
+// the entry points of the modes that the layers above the frame provide.
+
+#include <string>
+
+#include "frame/open_files.h"
+#include "frame/program_state.h"
+#include "frame/run_loop.h"
+#include "platform/clock.h"
+#include "platform/disk.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace korvale {
+
+struct Devices {
+  Screen& screen;
+  Display& display;
+  Keyboard& keyboard;
+  Clock& clock;
+  Disk& disk;
+};
+
+// Entry points of the modes the main menu and start-up hand over to. A mode
+// that is not there returns straight to the menu.
+struct Modes {
+  Step random_practice{};   // A
+  Step game1{};             // B
+  Step game2{};             // C
+  Step auxiliary_games{};   // D
+  Step remote_terminal{};   // E
+  Step help{};              // F
+  void (*deals_per_cycle)(Program&) = nullptr;  // G, returns to the menu loop
+  void (*starting_deal)(Program&) = nullptr;    // H, returns to the menu loop
+  Step results_summary{};   // I
+  Step customisation{};     // J
+
+  // Start-up stages that later layers provide.
+  void (*load_specification)(Program&) = nullptr;
+  void (*find_deal_files)(Program&) = nullptr;
+  void (*title_screens)(Program&) = nullptr;
+
+  // Where the error trap and Alt+S continue.
+  Step quit_game{};
+  Step new_cycle{};
+};
+
+class Program {
+ public:
+  explicit Program(Devices devices)
+      : screen(devices.screen),
+        display(devices.display),
+        keyboard(devices.keyboard),
+        clock(devices.clock),
+        disk(devices.disk) {}
+
+  ProgramState st;
+  Modes modes;
+  OpenFiles files;
+
+  Screen& screen;
+  Display& display;
+  Keyboard& keyboard;
+  Clock& clock;
+  Disk& disk;
+
+  // Shows the screen, then waits for the next key (never empty).
+  std::string WaitKey();
+  // The next key if one is pending, else "". Shows the screen first so the
+  // user sees what the program is waiting on.
+  std::string PollKey();
+  // A pause of whole seconds with the screen shown; keys stay pending.
+  void Pause(int seconds);
+  // Current position of the prompt pointer in the prompt table.
+  int prompt_pointer = 0;
+  // Set while the driver is installed (between start-up and exit).
+  bool driver_installed = false;
+};
+
+}  // namespace korvale

@@ -1,0 +1,106 @@
+#pragma once
+// ProgramState: the one program-wide record. Every mode reads and writes it;
+// field names are the program's own.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvale {
+
+inline constexpr int kTrue = -1;
+inline constexpr int kFalse = 0;
+inline constexpr int kMaxSlots = 500;
+inline constexpr int kAuctionCells = 37;  // cells 0..36, cell 0 unused
+
+// One row of the key-filter table: which keys an input mode accepts.
+struct KeyFilterRow {
+  int low_code = 0;
+  int high_code = 0;
+  std::string further_keys;  // further ordinary keys accepted
+  bool fold_case = true;     // a-z come back as capitals
+  int low_scan = 0;
+  int high_scan = 0;
+  std::string further_scans;  // further extended keys, one byte per scan code
+};
+
+// One slot of the deal cycle: a deal, its auction so far and, once bid, its
+// final contract and award.
+struct Slot {
+  int SlotDealNumber = 0;
+  std::string SlotContract;  // "" while the auction is open
+  int SlotPoints = 0;
+  int ScriptedBusy = 0;
+  int ScriptedPending = 0;
+  std::array<std::string, kAuctionCells> AuctionCells{};
+};
+
+struct ProgramState {
+  // Display.
+  int TextColour = 7;
+  int BackColour = 1;
+  int BorderColour = 1;
+  int HighlightColour = 14;
+  int HighlightColour2 = 0;
+  bool MonochromeAdapter = false;
+
+  // Character sets of the entry fields.
+  std::string Digits;
+  std::string Letters;
+  std::string Punctuation;
+
+  // Files and paths.
+  std::string CurrentPath;
+  std::string PersonalDirectory;
+  std::string ErrorLocation;
+  int DealCount = 0;
+
+  // Game identity.
+  std::string GameName;
+  std::string GameFileName;
+  std::string GameTitle;
+  std::string LinkMode;
+  std::string PartnerSeat;
+  std::string PartnerName;
+  std::string ContinuousMode;
+  std::string MessageBoardUsed;
+  std::string RecordMistakes = "N";
+  std::string DealsPerCycleOnly;
+  int NextDeal = 0;
+  int FileSlots = 0;
+
+  // Deal cycle. Slots has SlotCount + 1 entries; index 0 is unused.
+  int SlotCount = 10;
+  int CurrentSlot = 1;
+  std::vector<Slot> Slots;
+
+  // Statistics.
+  int GameCalls = 0;
+  int SessionCalls = 0;
+  std::array<int, 13> PointsHistogram{};
+  std::array<int, 14> SetBandCounts{};
+  int MistakeCount = 0;
+  float BidCount = 0;
+
+  // Keyboard entry. KeyFilterTable rows 1-4 are the input modes; row 0 is
+  // unused.
+  std::array<KeyFilterRow, 5> KeyFilterTable{};
+  std::string KeyResult;
+  int LastKeyCode = 0;  // code of the last key that ended a play
+
+  // Auction position while a call is being entered (round 0-8, seat 1-4);
+  // InAuction is false outside an auction.
+  bool InAuction = false;
+  int AuctionRound = 0;
+  int AuctionSeat = 0;
+
+  // Re-creates the per-slot tables for indices 0..count, all empty.
+  void ResizeSlots(int count) {
+    SlotCount = count;
+    Slots.assign(static_cast<size_t>(count) + 1, Slot{});
+  }
+  Slot& CurrentSlotRef() { return Slots.at(static_cast<size_t>(CurrentSlot)); }
+};
+
+}  // namespace korvale

@@ -1,0 +1,112 @@
+#include "frame/screen_services.h"
+
+#include <cmath>
+
+#include "frame/program.h"
+
+namespace korvale {
+
+int InstallDriver(Program& p) {
+  p.display.Install();
+  p.driver_installed = true;
+  return 0;
+}
+
+int RemoveDriver(Program& p) {
+  if (p.driver_installed) p.display.Remove();
+  p.driver_installed = false;
+  return 0;
+}
+
+VideoInfo QueryVideo(Program& p) {
+  VideoKind kind = p.display.Kind();
+  return {kind, kind == VideoKind::kColour};
+}
+
+int AttributeFor(const Program& p, int colour) {
+  int background =
+      colour == p.st.BackColour ? p.st.TextColour : p.st.BackColour;
+  return ((colour >= 16 ? 128 : 0) + 16 * background + colour % 16) & 0xff;
+}
+
+void PutTextDirect(Program& p, int page, std::string_view text, int row,
+                   int column, int attribute) {
+  if (page < 0 || page > 3) return;
+  if (QueryVideo(p).retrace) {
+    if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+      text = text.substr(0, nul);
+    }
+  }
+  // Pages 1 to 3 are never displayed; the program writes only to page 0.
+  if (page != 0) return;
+  p.screen.WriteCells(row, column, text, static_cast<uint8_t>(attribute));
+}
+
+void ClearToLineEnd(Program& p, int row, int column) {
+  p.screen.Locate(row, column);
+  if (column < 80) p.screen.Print(std::string(80 - column, ' '));
+  p.screen.Locate(row, column);
+  p.screen.SetCursorVisible(false);
+}
+
+void ShowLine(Program& p, std::string& text, int row, int column, int colour) {
+  ClearToLineEnd(p, row, column);
+  size_t room = column < 80 ? static_cast<size_t>(80 - column) : 0;
+  if (text.size() > room) text.resize(room);
+  PutTextDirect(p, 0, text, row, column, AttributeFor(p, colour));
+}
+
+void ShowLine(Program& p, std::string_view text, int row, int column,
+              int colour) {
+  std::string copy(text);
+  ShowLine(p, copy, row, column, colour);
+}
+
+void CentreText(Program& p, std::string& text, int row, int margin) {
+  size_t room = margin < 80 ? static_cast<size_t>(80 - margin) : 0;
+  if (text.size() > room) text.resize(room);
+  double centre =
+      (80.0 - margin - static_cast<double>(text.size())) / 2.0 + margin;
+  int column = static_cast<int>(std::nearbyint(centre));  // halves to even
+  p.screen.SetCursorVisible(false);
+  p.screen.Locate(row, column);
+  p.screen.Print(" " + text + " ");
+  p.screen.PrintLineEnd();
+}
+
+void CentreText(Program& p, std::string_view text, int row, int margin) {
+  std::string copy(text);
+  CentreText(p, copy, row, margin);
+}
+
+void ClearToScreenEnd(Program& p, int row, int column) {
+  ClearToLineEnd(p, row, column);
+  for (int r = row + 1; r <= 25; ++r) ClearToLineEnd(p, r, 1);
+  p.screen.Locate(row, column);
+  p.screen.SetCursorVisible(true);
+}
+
+void ScrollWindow(Program& p, int top, int bottom, int left, int right,
+                  int count, int colour) {
+  p.screen.ScrollUp(top, bottom, left, right, count,
+                    static_cast<uint8_t>(AttributeFor(p, colour)));
+}
+
+void NormalColours(Program& p) {
+  p.screen.Colour(p.st.TextColour, p.st.BackColour, p.st.BorderColour);
+}
+
+void InverseColours(Program& p) {
+  p.screen.Colour(p.st.BackColour, p.st.TextColour);
+}
+
+void HighlightColours(Program& p) {
+  p.screen.Colour(p.st.HighlightColour, p.st.BackColour);
+}
+
+int SuitColour(const Program& p, int suit_symbol) {
+  int colour = (suit_symbol == 3 || suit_symbol == 4) ? 4 : 0;
+  return p.st.BackColour == colour ? p.st.TextColour : colour;
+}
+
+}  // namespace korvale

@@ -1,0 +1,53 @@
+#include "frame/startup.h"
+
+#include "frame/field_editors.h"
+#include "frame/keys.h"
+#include "frame/main_menu.h"
+#include "frame/open_files.h"
+#include "frame/program.h"
+#include "frame/screen_services.h"
+#include "platform/keyboard.h"
+
+namespace korvale {
+
+std::string CurrentPathOf(Program& p) {
+  const int drive = p.disk.DefaultDrive();
+  std::string prefix;
+  if (drive >= 0 && drive <= 2) prefix = std::string(1, static_cast<char>('A' + drive)) + ":";
+  std::string directory = TrimRight(p.disk.CurrentDirectory());
+  if (!directory.empty()) directory += '\\';
+  return prefix + "\\" + directory;
+}
+
+Step StartProgram(Program& p) {
+  ProgramState& st = p.st;
+  InstallDriver(p);
+  st.Digits = "0123456789";
+  st.Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
+  st.Punctuation = "`~!@#$%^&*()_-+=|\\[{]};:',<.>/?";
+  // The error trap is the run loop's own and is in force from here on.
+  NormalColours(p);  // the 80-column colour text mode
+  p.screen.Clear();
+  FillKeyFilterTable(p);
+  if (p.modes.load_specification) p.modes.load_specification(p);
+  NormalColours(p);
+  st.CurrentPath = CurrentPathOf(p);
+  if (p.modes.find_deal_files) p.modes.find_deal_files(p);
+  st.DealCount = static_cast<int>(p.files.AwardsLength() / 60);
+  st.ResizeSlots(10);
+  st.CurrentSlot = 1;
+  p.keyboard.SetLockState(lock::kNum);
+  if (p.modes.title_screens) p.modes.title_screens(p);
+  return kMainMenuFull;
+}
+
+Step ExitProgram(Program& p) {
+  NormalColours(p);
+  p.screen.Clear();
+  p.files.CloseAll();
+  p.keyboard.SetLockState(0);
+  RemoveDriver(p);
+  return kEndProgram;
+}
+
+}  // namespace korvale
