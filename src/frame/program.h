@@ -42,6 +42,15 @@ struct Modes {
   void (*find_deal_files)(Program&) = nullptr;
   void (*title_screens)(Program&) = nullptr;
 
+  // Routes between the modes of the deal cycle, bidding table and results,
+  // which enter one another in turn.
+  Step next_slot{};          // the next open slot, from CurrentSlot
+  Step next_slot_advance{};  // the same after advancing CurrentSlot
+  Step play_slot{};          // draw the current slot's deal and bid it
+  Step score_contract{};     // the auction of the current slot is over
+  Step after_deal{};         // the award has been shown and counted
+  Step cycle_end{};          // no open slot is left
+
   // Where the error trap and Alt+S continue.
   Step quit_game{};
   Step new_cycle{};

@@ -36,6 +36,24 @@ struct Slot {
   std::array<std::string, kAuctionCells> AuctionCells{};
 };
 
+// The deal being shown, loaded from its record at the start of every visit.
+struct Deal {
+  // Holdings 1-4: West's spades, hearts, diamonds, clubs; 5-8 East's. The
+  // ten is held as "10". Index 0 is unused.
+  std::array<std::string, 9> Holdings{};
+  std::string VulnerabilityText;
+  std::string DealerName;
+  std::string TurnLetter;  // the seat to call first: the dealer's letter
+  // The decoded scripted opponent call.
+  bool NoScriptedCall = true;
+  std::string ScriptedSeat;    // "N" or "S"
+  std::string ScriptedLevel;   // "1"-"7", or "X" for the cheapest level
+  std::string ScriptedStrain;  // "C", "D", "H", "S", "NT", "X"; "*" added
+                               // when a kind note goes with it
+  std::string ScriptedKind;    // "Weak", "Natural", "Intermediate" or ""
+  bool ScriptedRaise = false;
+};
+
 struct ProgramState {
   // Display.
   int TextColour = 7;
@@ -74,6 +92,8 @@ struct ProgramState {
   int SlotCount = 10;
   int CurrentSlot = 1;
   std::vector<Slot> Slots;
+
+  Deal CurrentDeal;
 
   // Statistics.
   int GameCalls = 0;
