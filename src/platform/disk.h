@@ -9,7 +9,14 @@
 // ready (code 71). New files get upper-case names; existing ones are matched
 // without regard to case. No path ever leads outside the mapped drives.
 // Every failure throws RuntimeFault with the program's code (53 not found,
-// 61 disk full, 71 not ready, 64 bad name, 76 path not found, 75 access).
+// 61 disk full, 71 not ready, 64 bad name, 76 path not found, 75 access,
+// 70 write-protected, 67 too many files, 57 any other I/O error, 74 rename
+// across drives). Path syntax and name rules: platform/dos_path.h.
+//
+// Implementations: HostDisk (host_disk.h), MemoryDisk (memory_disk.h, for
+// tests) and FaultyDisk (faulty_disk.h, a wrapper that fails on demand).
+// Record files and text items are built on File: record_file.h,
+// text_items.h.
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +28,10 @@
 
 namespace korvale {
 
-// One open host file, addressed by byte offset.
+// Renaming a file onto another drive.
+inline constexpr int kRenameAcrossDisks = 74;
+
+// One open file, addressed by byte offset. Closed when destroyed.
 class File {
  public:
   virtual ~File() = default;
@@ -49,15 +59,23 @@ struct DirEntry {
 class Disk {
  public:
   virtual ~Disk() = default;
+  // Opens a file (not a directory: 75). A missing directory on the way
+  // gives 76; kRead of a missing file 53.
   virtual std::unique_ptr<File> Open(std::string_view path, OpenMode mode) = 0;
+  // Whether a file (not a directory) of that name exists; false as well when
+  // a directory on the way is missing or the name cannot be reached (75).
+  // Bad names (64) and drives that are not ready (71) still throw.
   virtual bool Exists(std::string_view path) = 0;
+  // Deletes a file: 53 when missing, 75 for a directory.
   virtual void Remove(std::string_view path) = 0;
-  // Replaces `to` with `from` in one step (both on the same drive).
+  // Replaces `to` with `from` in one step (both on the same drive, else 74;
+  // 53 when `from` is missing). An existing `to` keeps its host name.
   virtual void Rename(std::string_view from, std::string_view to) = 0;
   // Files matching a DOS wildcard pattern such as "C:\BRIDGE\*.FIL", sorted
-  // by name.
+  // by name; directories are not listed. An empty name part ("C:\BRIDGE\")
+  // lists every file. No match gives an empty list; a missing directory 76.
   virtual std::vector<DirEntry> List(std::string_view pattern) = 0;
-  // Free bytes on the drive of the given path.
+  // Free bytes on the drive of the given path (only its drive is looked at).
   virtual int64_t FreeSpace(std::string_view path) = 0;
   // The default drive (0 = A, 1 = B, 2 = C ...; -1 where the host has no
   // drive letters) and its current directory without drive and leading
