@@ -1,0 +1,34 @@
+#pragma once
+// Giving the terminal back on every way out. The process has one terminal,
+// so this is process-wide state: the bytes that leave full-screen mode and
+// the terminal modes found at start, kept where a signal handler can use
+// them. Internal to Terminal.
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace korvale::terminal_restore {
+
+// Records how to leave (`leave` written to output_fd, `saved` applied to
+// input_fd) and how to come back after a stop (`raw` and `enter`). False
+// when the byte strings are too long to keep.
+bool Arm(int input_fd, int output_fd, const termios& saved, const termios& raw,
+         std::string_view leave, std::string_view enter);
+bool Armed();
+// Forgets the recorded state without touching the terminal.
+void Disarm();
+
+// Writes the leave bytes and applies the saved modes, once; does nothing
+// when not armed. Async-signal-safe.
+void Restore();
+
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT restore the terminal and end the
+// process with status 128 + signal. SIGWINCH writes 'w' to wake_fd.
+// SIGTSTP restores the terminal and stops; on SIGCONT raw mode is applied
+// again and 'c' is written to wake_fd so the owner redraws.
+void InstallHandlers(int wake_fd);
+// Puts back the handlers found by InstallHandlers.
+void RemoveHandlers();
+
+}  // namespace korvale::terminal_restore
