@@ -137,6 +137,13 @@ int LookupAward(std::string_view contract, const AwardTable& table) {
   return 0;
 }
 
+AwardPass EntryPass(std::string_view contract, std::string_view entry) {
+  if (ExactHit(contract, entry)) return AwardPass::kExact;
+  if (CategoryHit(contract, entry)) return AwardPass::kCategory;
+  if (NearestHit(contract, entry)) return AwardPass::kNearest;
+  return AwardPass::kNone;
+}
+
 std::string AwardLabel(std::string_view entry) {
   const bool all_nul =
       entry.size() >= 6 &&

@@ -51,6 +51,14 @@ bool MatchEntry(std::string_view contract, std::string_view entry);
 // then the nearest higher contract in the same strain; 0 when nothing matches.
 int LookupAward(std::string_view contract, const AwardTable& table);
 
+// The pass of the lookup in which one entry awards a contract: the exact pass,
+// the category pass, the nearest-contract pass, or none. The lookup of a whole
+// table gives the contract to the first entry hitting in the earliest pass
+// (exact and category entries only up to the first empty entry), which lets
+// the library builder evaluate many tables quickly by the same rules.
+enum class AwardPass { kNone, kExact, kCategory, kNearest };
+AwardPass EntryPass(std::string_view contract, std::string_view entry);
+
 // The 9-character panel label of an entry ("4S ------", "3NT(W)---",
 // "Games----", "Pass out-"); "" for an empty entry (six blanks or six NULs).
 std::string AwardLabel(std::string_view entry);

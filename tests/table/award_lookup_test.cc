@@ -74,6 +74,23 @@ TEST(LookupAward, DamagedRecordsNeverCrash) {
   EXPECT_EQ(LookupAward("4", Table({"4S  10", "GAME03"})), 3);
 }
 
+TEST(EntryPass, AgreesWithTheLookupOfASingleEntry) {
+  const char* contracts[] = {"1C W", "4C E", "5DXW", "2H N", "4S W", "5S E",
+                             "3N W", "3NXE", "6H W", "7NXE", "PASS"};
+  const char* entries[] = {"3S  05", "5S W05", "4SX 05", "5C  05", "3NTE05",
+                           "5NT 05", "SLAM05", "GAME05", "PART05", "PASS05",
+                           "2HXN05", "1C E05"};
+  for (const char* c : contracts) {
+    for (const char* e : entries) {
+      const bool hit = EntryPass(c, e) != AwardPass::kNone;
+      EXPECT_EQ(LookupAward(c, Table({e})), hit ? 5 : 0) << c << " / " << e;
+    }
+  }
+  EXPECT_EQ(EntryPass("4S W", "4S  05"), AwardPass::kExact);
+  EXPECT_EQ(EntryPass("4S W", "GAME05"), AwardPass::kCategory);
+  EXPECT_EQ(EntryPass("2S W", "3S  05"), AwardPass::kNearest);
+}
+
 TEST(MatchEntry, DoublingAndDeclarer) {
   struct Case {
     const char* contract;

@@ -1,0 +1,128 @@
+// The whole pipeline with the double-dummy solver, on very few deals.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "library_builder/analysis.h"
+#include "library_builder/commands.h"
+#include "library_builder/dd_solver.h"
+#include "library_builder/deal_generator.h"
+#include "library_builder/library_check.h"
+#include "library_builder/library_files.h"
+#include "test_deals.h"
+
+namespace korvale::libtool {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+fs::path TempPath(const std::string& name) {
+  return fs::temp_directory_path() / ("korvale-pipeline-test-" + name);
+}
+
+TEST(Generate, SameSeedSameDealsOnEveryMachine) {
+  // The shuffle is the builder's own: these deals are pinned.
+  const std::vector<FullDeal> deals = GenerateDeals(2, 1);
+  EXPECT_EQ(PbnDealText(deals[0]), kSeed1Deal1);
+  EXPECT_EQ(deals[0].dealer, 'N');
+  EXPECT_EQ(deals[1].dealer, 'E');
+  EXPECT_EQ(deals[1].vulnerability, 'S');
+  EXPECT_EQ(GenerateDeals(2, 1), deals);
+  EXPECT_NE(GenerateDeals(2, 2), deals);
+}
+
+TEST(Generate, SmallLibraryIsReproducibleByteForByte) {
+  InitSolver();
+  auto build = [] {
+    const std::vector<LibraryDeal> library = AnalyseDeals(GenerateDeals(3, 5), {});
+    return RenderLibrary(library, "test");
+  };
+  const LibraryFiles first = build();
+  const LibraryFiles second = build();
+  EXPECT_EQ(first.dealrec, second.dealrec);
+  EXPECT_EQ(first.awards, second.awards);
+  EXPECT_EQ(first.pbn, second.pbn);
+  EXPECT_EQ(first.dealrec.size(), 3u * 39u);
+  EXPECT_EQ(first.awards.size(), 3u * 60u);
+}
+
+TEST(Solver, TricksOfAKnownDeal) {
+  InitSolver();
+  // Each hand holds one whole suit: with it as trumps its owner takes all
+  // thirteen tricks.
+  FullDeal deal;
+  for (int seat = 0; seat < 4; ++seat) deal.hands[seat][seat] = 0x7FFC;
+  const std::vector<DdTable> tables = SolveBatch(std::span<const FullDeal>(&deal, 1));
+  ASSERT_EQ(tables.size(), 1u);
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(tables[0].tricks[seat][seat], 13) << seat;  // own suit trumps
+  }
+}
+
+class Import : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = TempPath("import-out");
+    pbn_ = TempPath("import.pbn");
+    fs::remove_all(dir_);
+  }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    fs::remove(pbn_);
+  }
+  int Run(const std::string& text) {
+    std::ofstream(pbn_, std::ios::binary) << text;
+    CommandOptions options;
+    options.out = dir_.string();
+    options.inputs = {pbn_.string()};
+    options.quiet = true;
+    return RunImport(options);
+  }
+  fs::path dir_, pbn_;
+};
+
+const char* kTwoDeals =
+    "[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+    "[Deal \"N:2.T98.K752.KJT84 5.J7642.986.9763 AQ8.AQ5.QJT.AQ52 KJT97643.K3.A43.\"]\n\n"
+    "[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
+    "[Deal \"N:Q7432.Q63.983.J4 .J92.QT6.A986532 KJT95.K854.K5.KT A86.AT7.AJ742.Q7\"]\n";
+
+TEST_F(Import, GoodFileBuildsACheckedLibrary) {
+  ASSERT_EQ(Run(kTwoDeals), 0);
+  const CheckReport report = CheckLibrary(dir_);
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+  EXPECT_EQ(report.deals, 2);
+  // West's cards of board 1 and its codes.
+  EXPECT_EQ(Slurp(dir_ / "DEALREC").substr(0, 39),
+            "NN" + Slurp(dir_ / "DEALREC").substr(2, 4) +
+                "KJT97643XK3XA43XX5XJ7642X986X9763");
+}
+
+TEST_F(Import, BrokenFileLeavesTheLibraryAlone) {
+  ASSERT_EQ(Run(kTwoDeals), 0);
+  const std::string before = Slurp(dir_ / "DEALREC");
+  const std::string broken = std::string(kTwoDeals) +
+                             "\n[Deal \"N:2.T98.K752.KJT84 5.J7642.986.9763 "
+                             "AQ8.AQ5.QJT.AQ52 KJT97643.K3.A43.2\"]\n";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run(broken), 1);
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find(pbn_.string() + ":11: the card C2 appears twice"),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(Slurp(dir_ / "DEALREC"), before);
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
+    EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace korvale::libtool

@@ -1,0 +1,170 @@
+#include "library_builder/library_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "library_builder/expert_files.h"
+#include "library_builder/library_check.h"
+#include "library_builder/pbn_writer.h"
+#include "table/award_lookup.h"
+#include "test_deals.h"
+
+namespace korvale::libtool {
+namespace {
+
+namespace fs = std::filesystem;
+
+LibraryDeal SampleLibraryDeal(const char* scripted = "N1SW") {
+  LibraryDeal d;
+  d.deal = DealFromPbn(kSampleDeal, 'W', 'E');
+  d.scripted_call = scripted;
+  d.dd = Tricks({9, 10, 9, 9, 9}, {9, 10, 9, 9, 9});
+  CompleteDeal(d);
+  return d;
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class TempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("korvale-tools-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST(LibraryFiles, DealAndAwardRecordsByteForByte) {
+  const LibraryDeal d = SampleLibraryDeal();
+  const LibraryFiles files = RenderLibrary({d}, "test");
+  // East-West vulnerable, West deals, North's scripted weak 1S; West's
+  // spades 873, hearts Q7 ... then East's.
+  EXPECT_EQ(files.dealrec, "EWN1SW873XQ7XAQ32XAKJ8XAK6XAK94XK76XQ65");
+  ASSERT_EQ(files.awards.size(), 60u);
+  // Four hearts (10 tricks, 620) is the best and comes first.
+  EXPECT_EQ(AwardPoints(files.awards.substr(0, 6)), 10);
+  EXPECT_EQ(LookupAward("4H E", ParseAwardRecord(files.awards)), 10);
+  for (int k = 0; k < 10; ++k) {
+    const std::string entry = files.awards.substr(k * 6, 6);
+    EXPECT_TRUE(entry == "      " || entry[4] == ' ' || entry.substr(4) == "10") << entry;
+  }
+  EXPECT_EQ(files.comment.size(), 12u * 165u);
+}
+
+TEST(LibraryFiles, MiscDataLinesAndBands) {
+  const std::string text = MiscDataText({95, 91, 90, 86, 85, 41, 40, 12});
+  EXPECT_EQ(text,
+            "\"ABOVE 90\",2,\"25.0\"\r\n"
+            "\"86-90\",2,\"25.0\"\r\n"
+            "\"81-85\",1,\"12.5\"\r\n"
+            "\"76-80\",0,\"0.0\"\r\n"
+            "\"71-75\",0,\"0.0\"\r\n"
+            "\"66-70\",0,\"0.0\"\r\n"
+            "\"61-65\",0,\"0.0\"\r\n"
+            "\"56-60\",0,\"0.0\"\r\n"
+            "\"51-55\",0,\"0.0\"\r\n"
+            "\"46-50\",0,\"0.0\"\r\n"
+            "\"41-45\",1,\"12.5\"\r\n"
+            "\"40 OR LESS\",2,\"25.0\"\r\n");
+}
+
+TEST(LibraryFiles, CommentsBreakBetweenWordsAtScreenRows) {
+  const std::string records = CommentRecords();
+  ASSERT_EQ(records.size(), 12u * 165u);
+  for (int band = 1; band <= 12; ++band) {
+    const std::string record = records.substr((band - 1) * 165, 165);
+    // The rows of 80, 80 and 5 columns, each trimmed, give the words back.
+    std::string joined;
+    for (auto [from, size] : {std::pair{0, 80}, std::pair{80, 80}, std::pair{160, 5}}) {
+      std::string row = record.substr(from, size);
+      row.erase(row.find_last_not_of(' ') + 1);
+      if (row.empty()) continue;
+      if (!joined.empty()) joined += ' ';
+      joined += row;
+    }
+    EXPECT_EQ(joined, BandComment(band)) << band;
+  }
+  EXPECT_EQ(WrapComment(std::string(200, 'x')), "");
+}
+
+TEST(LibraryFiles, AwardsTagRoundTrip) {
+  AwardTable table;
+  table.fill("      ");
+  table[0] = "4S  10";
+  table[1] = "3NTW 9";
+  AwardTable back;
+  ASSERT_TRUE(ParseAwardsTagValue(AwardsTagValue(table), back));
+  EXPECT_EQ(back, table);
+  EXPECT_FALSE(ParseAwardsTagValue("4S  10", back));
+}
+
+TEST_F(TempDir, WrittenLibraryPassesCheck) {
+  std::vector<LibraryDeal> deals;
+  for (int i = 0; i < 10; ++i) deals.push_back(SampleLibraryDeal(i % 2 ? "    " : "N1SW"));
+  WriteLibrary(dir_, RenderLibrary(deals, "test"));
+  const CheckReport report = CheckLibrary(dir_);
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+  EXPECT_EQ(report.deals, 10);
+  EXPECT_EQ(report.scripted, 5);
+  EXPECT_EQ(report.reference_sets, 1);
+  EXPECT_EQ(report.east_west, 700);
+  EXPECT_GE(report.east_west_close * 100, report.east_west * 95);
+  for (const char* name : kLibraryFileNames) {
+    EXPECT_FALSE(fs::exists(dir_ / (std::string(name) + ".new"))) << name;
+  }
+}
+
+TEST_F(TempDir, CheckNamesTheDamagedRecord) {
+  std::vector<LibraryDeal> deals(3, SampleLibraryDeal());
+  WriteLibrary(dir_, RenderLibrary(deals, "test"));
+  const std::string dealrec = Slurp(dir_ / "DEALREC");
+  const std::string awards = Slurp(dir_ / "AWARDS");
+  const std::string entry = awards.substr(0, 6);
+  struct Damage {
+    const char* file;
+    std::size_t offset;
+    std::string bytes;
+    std::string fault;
+  } damages[] = {
+      {"DEALREC", 39 + 1, "Q", "DEALREC record 2: dealer code 'Q' is not N, S, W or E"},
+      {"DEALREC", 78 + 7, "8",
+       "DEALREC record 3: West's spades \"883\" are not in order from the ace down"},
+      {"DEALREC", 6, "X",
+       "DEALREC record 1: card field \"X73XQ7XAQ32XAKJ8XAK6XAK94XK76XQ65\" has 8 "
+       "separators, 7 needed"},
+      {"DEALREC", 6, "A",
+       "DEALREC record 1: the A of spades is held twice"},
+      {"AWARDS", 60 + 4, "1x",
+       "AWARDS record 2: entry 1 \"" + entry.substr(0, 4) + "1x\": the points are not a number"},
+      {"AWARDS", 0, "ZZ",
+       "AWARDS record 1: entry 1 \"ZZ" + entry.substr(2) + "\" is neither a contract nor a category"},
+  };
+  for (const Damage& d : damages) {
+    std::string damaged = std::string(d.file) == "DEALREC" ? dealrec : awards;
+    damaged.replace(d.offset, d.bytes.size(), d.bytes);
+    std::ofstream(dir_ / d.file, std::ios::binary) << damaged;
+    const CheckReport report = CheckLibrary(dir_);
+    ASSERT_FALSE(report.faults.empty()) << d.fault;
+    EXPECT_EQ(report.faults.front(), d.fault);
+    std::ofstream(dir_ / "DEALREC", std::ios::binary) << dealrec;
+    std::ofstream(dir_ / "AWARDS", std::ios::binary) << awards;
+  }
+  // A cut file and a missing one.
+  std::ofstream(dir_ / "AWARDS", std::ios::binary) << awards.substr(0, 150);
+  EXPECT_EQ(CheckLibrary(dir_).faults.front(),
+            "AWARDS: length 150 is not a whole number of 60-byte records");
+  fs::remove(dir_ / "COMMENT");
+  EXPECT_EQ(CheckLibrary(dir_).faults.front(), "COMMENT: missing or unreadable");
+}
+
+}  // namespace
+}  // namespace korvale::libtool

@@ -1,0 +1,88 @@
+// `bench`: the bare solver and the whole pipeline side by side on the same
+// deals, in one run.
+
+#include <dds/dll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "library_builder/analysis.h"
+#include "library_builder/commands.h"
+#include "library_builder/deal_generator.h"
+#include "library_builder/library_files.h"
+
+namespace korvale::libtool {
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// CalcAllTables alone over the deals, in the same batches as the pipeline.
+double RawSolverSeconds(const std::vector<FullDeal>& deals) {
+  auto input = std::make_unique<ddTableDeals>();
+  auto output = std::make_unique<ddTablesRes>();
+  int filter[DDS_STRAINS] = {0, 0, 0, 0, 0};
+  const auto start = std::chrono::steady_clock::now();
+  for (std::size_t first = 0; first < deals.size(); first += kSolverBatch) {
+    const std::size_t count = std::min<std::size_t>(kSolverBatch, deals.size() - first);
+    input->noOfTables = static_cast<int>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      for (int seat = 0; seat < 4; ++seat) {
+        for (int suit = 0; suit < 4; ++suit) {
+          input->deals[i].cards[seat][suit] = deals[first + i].hands[seat][suit];
+        }
+      }
+    }
+    const int rc = CalcAllTables(input.get(), -1, filter, output.get(), nullptr);
+    if (rc != RETURN_NO_FAULT) throw SolverError("double-dummy solver failed");
+  }
+  return Seconds(start);
+}
+
+}  // namespace
+
+int RunBench(const CommandOptions& options) {
+  namespace fs = std::filesystem;
+  try {
+    InitSolver();
+    DDSInfo info;
+    GetDDSInfo(&info);
+    const std::vector<FullDeal> deals = GenerateDeals(options.deals, options.seed);
+    std::printf("deals %d, seed %llu, solver threads %d\n", options.deals,
+                static_cast<unsigned long long>(options.seed), info.noOfThreads);
+
+    const double raw = RawSolverSeconds(deals);
+    std::printf("raw CalcAllTables:  %8.2f s  %6.2f deals/s\n", raw, deals.size() / raw);
+    std::fflush(stdout);
+
+    const fs::path dir = fs::temp_directory_path() /
+                         ("korvale-library-bench-" + std::to_string(::getpid()));
+    const auto start = std::chrono::steady_clock::now();
+    AnalyseOptions analyse;
+    analyse.scripted_percent = options.scripted_percent;
+    // The whole generate pipeline: deal, solve, award, choose entries, write.
+    const std::vector<FullDeal> again = GenerateDeals(options.deals, options.seed);
+    const std::vector<LibraryDeal> library = AnalyseDeals(again, analyse);
+    WriteLibrary(dir, RenderLibrary(library, "bench"));
+    const double pipeline = Seconds(start);
+    fs::remove_all(dir);
+    std::printf("whole pipeline:     %8.2f s  %6.2f deals/s\n", pipeline,
+                deals.size() / pipeline);
+    std::printf("pipeline / raw:     %8.3f\n", raw / pipeline);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory:        %8.1f MB\n", usage.ru_maxrss / 1024.0);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korvale-library: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace korvale::libtool

@@ -1,0 +1,206 @@
+#include "library_builder/commands.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "library_builder/analysis.h"
+#include "library_builder/deal_generator.h"
+#include "library_builder/library_check.h"
+#include "library_builder/library_files.h"
+#include "library_builder/pbn_reader.h"
+#include "library_builder/progress.h"
+
+namespace korvale::libtool {
+namespace {
+
+constexpr int kMaxDeals = 100000;
+
+bool ParseNumber(const std::string& text, std::uint64_t max, std::uint64_t& value) {
+  if (text.empty() || text.size() > 20 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  errno = 0;
+  const unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno == ERANGE || v > max) return false;
+  value = v;
+  return true;
+}
+
+int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
+          const std::string& origin) {
+  try {
+    InitSolver();
+    Progress progress(static_cast<int>(deals.size()), !options.quiet);
+    AnalyseOptions analyse;
+    analyse.scripted_percent = options.scripted_percent;
+    analyse.progress = [&](int done) { progress.Update(done); };
+    const std::vector<LibraryDeal> library = AnalyseDeals(deals, analyse);
+    progress.Finish();
+    WriteLibrary(options.out, RenderLibrary(library, origin));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korvale-library: %s\n", e.what());
+    return 1;
+  }
+  if (!options.quiet) {
+    std::fprintf(stderr, "korvale-library: %zu deals written to %s\n",
+                 deals.size(), options.out.c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunGenerate(const CommandOptions& options) {
+  const std::string origin = "built by korvale-library generate --deals " +
+                             std::to_string(options.deals) + " --seed " +
+                             std::to_string(options.seed);
+  return Build(GenerateDeals(options.deals, options.seed), options, origin);
+}
+
+int RunImport(const CommandOptions& options) {
+  std::vector<FullDeal> deals;
+  std::string origin = "imported by korvale-library from";
+  for (const std::string& name : options.inputs) {
+    std::string text;
+    if (name == "-") {
+      text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+      std::ifstream in(name, std::ios::binary);
+      if (!in) {
+        std::fprintf(stderr, "korvale-library: %s: cannot be read\n", name.c_str());
+        return 1;
+      }
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string shown = name == "-" ? "(standard input)" : name;
+    origin += " " + shown;
+    std::vector<PbnGame> games;
+    if (auto fault = ReadPbnGames(text, games)) {
+      std::fprintf(stderr, "korvale-library: %s:%d: %s\n", shown.c_str(),
+                   fault->line, fault->reason.c_str());
+      return 1;
+    }
+    for (const PbnGame& game : games) {
+      std::optional<PbnFault> fault;
+      std::optional<FullDeal> deal =
+          GameDeal(game, static_cast<int>(deals.size()) + 1, fault);
+      if (fault) {
+        std::fprintf(stderr, "korvale-library: %s:%d: %s\n", shown.c_str(),
+                     fault->line, fault->reason.c_str());
+        return 1;
+      }
+      if (deal) deals.push_back(*deal);
+    }
+  }
+  if (deals.empty()) {
+    std::fprintf(stderr, "korvale-library: no deals ([Deal] tags) found\n");
+    return 1;
+  }
+  if (deals.size() > static_cast<std::size_t>(kMaxDeals)) {
+    std::fprintf(stderr, "korvale-library: %zu deals, at most %d allowed\n",
+                 deals.size(), kMaxDeals);
+    return 1;
+  }
+  return Build(deals, options, origin);
+}
+
+int RunCheck(const std::string& dir) {
+  const CheckReport report = CheckLibrary(dir);
+  std::fputs(FormatCheckReport(dir, report).c_str(), stdout);
+  return report.faults.empty() ? 0 : 1;
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, std::string& command,
+                      CommandOptions& options, std::string& error) {
+  if (args.empty()) {
+    error = "a command is needed (generate, import, check, bench)";
+    return false;
+  }
+  command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    command = "help";
+    return true;
+  }
+  if (command != "generate" && command != "import" && command != "check" &&
+      command != "bench") {
+    error = "unknown command \"" + command + "\"";
+    return false;
+  }
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    std::uint64_t n = 0;
+    if (a == "--help" || a == "-h") {
+      command = "help";
+      return true;
+    } else if (a == "--quiet") {
+      options.quiet = true;
+    } else if (a == "--deals") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, kMaxDeals, n) || n == 0) {
+        error = "--deals must be a number from 1 to " + std::to_string(kMaxDeals);
+        return false;
+      }
+      options.deals = static_cast<int>(n);
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, UINT64_MAX, n)) {
+        error = "--seed must be a whole number from 0 to 18446744073709551615";
+        return false;
+      }
+      options.seed = n;
+    } else if (a == "--out") {
+      if (!value(options.out)) return false;
+    } else if (a == "--scripted-percent") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 100, n)) {
+        error = "--scripted-percent must be a number from 0 to 100";
+        return false;
+      }
+      options.scripted_percent = static_cast<int>(n);
+    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+      error = "unknown option " + a;
+      return false;
+    } else {
+      options.inputs.push_back(a);
+    }
+  }
+  if ((command == "generate" || command == "bench") && options.deals == 0) {
+    error = command + " needs --deals N";
+    return false;
+  }
+  if ((command == "generate" || command == "import") && options.out.empty()) {
+    error = command + " needs --out DIR";
+    return false;
+  }
+  if (command == "import" && options.inputs.empty()) {
+    error = "import needs at least one PBN file (or - for standard input)";
+    return false;
+  }
+  if (command == "check" && options.inputs.size() != 1) {
+    error = "check needs one library directory";
+    return false;
+  }
+  if ((command == "generate" || command == "bench") && !options.inputs.empty()) {
+    error = "unexpected argument \"" + options.inputs[0] + "\"";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace korvale::libtool

@@ -1,0 +1,38 @@
+#pragma once
+// The commands of korvale-library. Each returns the process exit status:
+// 0 done, 1 refused input, a faulty library or a failure, 2 a usage error.
+// Messages go to standard error, reports to standard output.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvale::libtool {
+
+struct CommandOptions {
+  int deals = 0;
+  std::uint64_t seed = 1;
+  std::string out;
+  int scripted_percent = 25;
+  bool quiet = false;
+  std::vector<std::string> inputs;  // PBN files ("-" = standard input)
+};
+
+// Builds the library of `deals` generated deals into `out`.
+int RunGenerate(const CommandOptions& options);
+
+// Builds the library of the deals of the PBN `inputs` into `out`.
+int RunImport(const CommandOptions& options);
+
+// Validates the library in `dir` and prints its figures.
+int RunCheck(const std::string& dir);
+
+// Raw solver against the whole pipeline on the same deals.
+int RunBench(const CommandOptions& options);
+
+// Parses the command line (after the program name). On a usage error sets
+// `error` and returns false.
+bool ParseCommandLine(const std::vector<std::string>& args, std::string& command,
+                      CommandOptions& options, std::string& error);
+
+}  // namespace korvale::libtool

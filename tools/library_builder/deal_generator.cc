@@ -1,0 +1,64 @@
+#include "library_builder/deal_generator.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace korvale::libtool {
+namespace {
+
+int EastWestHcp(const FullDeal& deal) {
+  return Hcp(deal, kEast) + Hcp(deal, kWest);
+}
+
+bool InZone(const FullDeal& deal, int zone) {
+  const int hcp = EastWestHcp(deal);
+  switch (zone) {
+    case 0: return hcp >= 28;
+    case 1: return hcp >= 25 && hcp <= 27;
+    case 2: return hcp >= 21 && hcp <= 24;
+    default: return hcp >= 15 && hcp <= 20;
+  }
+}
+
+int DrawZone(Rng& rng) {
+  const std::uint32_t x = rng.Below(100);
+  if (x < 9) return 0;
+  if (x < 40) return 1;
+  if (x < 98) return 2;
+  return 3;
+}
+
+}  // namespace
+
+FullDeal DealGenerator::Shuffled() {
+  int cards[52];
+  std::iota(cards, cards + 52, 0);
+  Shuffle(cards, rng_);
+  FullDeal deal;
+  for (int i = 0; i < 52; ++i) {
+    const int seat = i / 13;
+    const int suit = cards[i] / 13;
+    const int rank = cards[i] % 13 + 2;
+    deal.hands[seat][suit] |= static_cast<std::uint16_t>(1u << rank);
+  }
+  return deal;
+}
+
+FullDeal DealGenerator::Next(int board) {
+  const int zone = DrawZone(rng_);
+  FullDeal deal = Shuffled();
+  while (!InZone(deal, zone)) deal = Shuffled();
+  deal.dealer = RotationDealer(board);
+  deal.vulnerability = RotationVulnerability(board);
+  return deal;
+}
+
+std::vector<FullDeal> GenerateDeals(int count, std::uint64_t seed) {
+  DealGenerator generator(seed);
+  std::vector<FullDeal> deals;
+  deals.reserve(count);
+  for (int board = 1; board <= count; ++board) deals.push_back(generator.Next(board));
+  return deals;
+}
+
+}  // namespace korvale::libtool

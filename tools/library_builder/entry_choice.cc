@@ -1,0 +1,330 @@
+#include "library_builder/entry_choice.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace korvale::libtool {
+namespace {
+
+// A set of contracts of the deal (at most 192: 140 East-West contracts, the
+// pass-out and six North-South contracts).
+struct Bits {
+  std::uint64_t w[3] = {0, 0, 0};
+  void Set(int i) { w[i >> 6] |= std::uint64_t{1} << (i & 63); }
+  bool Has(int i) const { return (w[i >> 6] >> (i & 63)) & 1; }
+  Bits operator&(const Bits& o) const {
+    return {{w[0] & o.w[0], w[1] & o.w[1], w[2] & o.w[2]}};
+  }
+  Bits operator~() const { return {{~w[0], ~w[1], ~w[2]}}; }
+  Bits& operator|=(const Bits& o) {
+    for (int k = 0; k < 3; ++k) w[k] |= o.w[k];
+    return *this;
+  }
+  int Count() const {
+    return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]);
+  }
+  bool Empty() const { return (w[0] | w[1] | w[2]) == 0; }
+};
+
+constexpr int kMaxContracts = 192;
+constexpr int kTopWeight = 10;  // the best contract's error counts this much
+
+struct Candidate {
+  std::string key;  // the entry's first four characters
+  Bits exact, category, nearest;
+};
+
+// An order of entries (candidate indexes), at most ten.
+struct Shape {
+  int keys[kAwardEntryCount];
+  int size = 0;
+  bool Has(int k) const { return std::find(keys, keys + size, k) != keys + size; }
+  void Insert(int at, int k) {
+    for (int i = size; i > at; --i) keys[i] = keys[i - 1];
+    keys[at] = k;
+    ++size;
+  }
+  void Erase(int at) {
+    for (int i = at; i + 1 < size; ++i) keys[i] = keys[i + 1];
+    --size;
+  }
+};
+
+class Chooser {
+ public:
+  explicit Chooser(const DealAwards& awards) : awards_(awards) {
+    const int n = std::min<int>(awards.contracts.size(), kMaxContracts);
+    for (int i = 0; i < n; ++i) {
+      const ScoredContract& c = awards.contracts[i];
+      all_.Set(i);
+      value_[std::clamp(c.award, 0, 10)].Set(i);
+      if (c.text == awards.best) top_ = i;
+    }
+    count_ = n;
+    BuildCandidates();
+  }
+
+  Shape Search() {
+    Shape shape;
+    long best = Evaluate(shape, nullptr);
+    const int n = static_cast<int>(candidates_.size());
+    // Greedy build: every candidate is tried at the end; the few that gain
+    // most there are tried at every position.
+    constexpr int kShortList = 6;
+    while (shape.size < kAwardEntryCount) {
+      std::vector<std::pair<long, int>> at_end;
+      for (int k = 0; k < n; ++k) {
+        if (shape.Has(k)) continue;
+        Shape trial = shape;
+        trial.Insert(trial.size, k);
+        at_end.push_back({Evaluate(trial, nullptr), k});
+      }
+      const int keep = std::min<int>(kShortList, at_end.size());
+      std::partial_sort(at_end.begin(), at_end.begin() + keep, at_end.end(),
+                        [](const auto& a, const auto& b) {
+                          return a.first > b.first ||
+                                 (a.first == b.first && a.second < b.second);
+                        });
+      long step_best = best;
+      Shape step_shape;
+      bool found = false;
+      for (int j = 0; j < keep; ++j) {
+        for (int at = 0; at <= shape.size; ++at) {
+          Shape trial = shape;
+          trial.Insert(at, at_end[j].second);
+          const long score = Evaluate(trial, nullptr);
+          if (score > step_best) {
+            step_best = score;
+            step_shape = trial;
+            found = true;
+          }
+        }
+      }
+      if (!found) break;
+      shape = step_shape;
+      best = step_best;
+    }
+    // Local search: replace, drop or move one entry while anything improves.
+    for (int round = 0; round < 4; ++round) {
+      bool improved = false;
+      for (int i = 0; i < shape.size; ++i) {
+        for (int k = -1; k < n; ++k) {
+          if (k >= 0 && shape.Has(k)) continue;
+          Shape trial = shape;
+          if (k < 0) {
+            trial.Erase(i);
+          } else {
+            trial.keys[i] = k;
+          }
+          const long score = Evaluate(trial, nullptr);
+          if (score > best) {
+            best = score;
+            shape = trial;
+            improved = true;
+            break;
+          }
+        }
+        if (i >= shape.size) break;
+        for (int to = 0; to < shape.size; ++to) {
+          if (to == i) continue;
+          Shape trial = shape;
+          const int moved = trial.keys[i];
+          trial.Erase(i);
+          trial.Insert(to, moved);
+          const long score = Evaluate(trial, nullptr);
+          if (score > best) {
+            best = score;
+            shape = trial;
+            improved = true;
+            break;
+          }
+        }
+      }
+      if (!improved) break;
+    }
+    return shape;
+  }
+
+  // The score of an order of entries; fills the best points of each entry.
+  long Evaluate(const Shape& shape, int* points) const {
+    Bits claimed;
+    Bits group[kAwardEntryCount];
+    const int n = shape.size;
+    for (int i = 0; i < n; ++i) {
+      const Bits g = candidates_[shape.keys[i]].exact & ~claimed;
+      group[i] |= g;
+      claimed |= g;
+    }
+    for (int i = 0; i < n; ++i) {
+      const Bits g = candidates_[shape.keys[i]].category & ~claimed;
+      group[i] |= g;
+      claimed |= g;
+    }
+    for (int i = 0; i < n; ++i) {
+      const Bits g = candidates_[shape.keys[i]].nearest & ~claimed;
+      group[i] |= g;
+      claimed |= g;
+    }
+    long total = 0;
+    for (int i = 0; i < n; ++i) {
+      int p = 0;
+      total += BestPoints(group[i], &p);
+      if (points) points[i] = p;
+    }
+    int unused = 0;
+    total += BestPoints(all_ & ~claimed, &unused, /*fixed_zero=*/true);
+    return total;
+  }
+
+  const Candidate& candidate(int k) const { return candidates_[k]; }
+
+ private:
+  // The best points for a group of contracts, and the group's score: 1000
+  // for each contract within one point of its rule value, minus the total
+  // error (the best contract's error weighted). With `fixed_zero` the points
+  // are 0: the contracts no entry awards.
+  long BestPoints(const Bits& group, int* best_points, bool fixed_zero = false) const {
+    *best_points = 0;
+    if (group.Empty()) return 0;
+    int h[11];
+    for (int v = 0; v <= 10; ++v) h[v] = (group & value_[v]).Count();
+    const bool has_top = top_ >= 0 && group.Has(top_);
+    long best = 0;
+    for (int p = 0; p <= (fixed_zero ? 0 : 10); ++p) {
+      long score = 0;
+      for (int v = 0; v <= 10; ++v) {
+        if (!h[v]) continue;
+        const int error = v > p ? v - p : p - v;
+        score += (error <= 1 ? 1000L : 0L) * h[v] - static_cast<long>(error) * h[v];
+      }
+      if (has_top) score -= (kTopWeight - 1) * (10 - p);
+      if (p == 0 || score > best) {
+        best = score;
+        *best_points = p;
+      }
+    }
+    return best;
+  }
+
+  void BuildCandidates() {
+    // Entries by declarer are worth trying only where the declarer changes
+    // the award: West against East, or a North-South contract.
+    std::map<std::string, std::set<int>> awards_by_contract;
+    for (int i = 0; i < count_; ++i) {
+      const ScoredContract& c = awards_.contracts[i];
+      if (c.east_west) awards_by_contract[c.text.substr(0, 3)].insert(c.award);
+    }
+    std::set<std::string> keys;
+    for (int i = 0; i < count_; ++i) {
+      const ScoredContract& c = awards_.contracts[i];
+      const std::string& text = c.text;
+      if (text == "PASS") {
+        keys.insert("PASS");
+        continue;
+      }
+      const char doubling = text[2] == 'X' ? 'X' : (text[1] == 'N' ? 'T' : ' ');
+      keys.insert(std::string{text[0], text[1], doubling, ' '});
+      if (!c.east_west || awards_by_contract[text.substr(0, 3)].size() > 1) {
+        keys.insert(std::string{text[0], text[1], doubling, text[3]});
+      }
+    }
+    keys.insert("SLAM");
+    keys.insert("GAME");
+    keys.insert("PART");
+    for (const std::string& key : keys) {
+      Candidate c;
+      c.key = key;
+      const std::string entry = key + "00";
+      for (int i = 0; i < count_; ++i) {
+        switch (EntryPass(awards_.contracts[i].text, entry)) {
+          case AwardPass::kExact: c.exact.Set(i); break;
+          case AwardPass::kCategory: c.category.Set(i); break;
+          case AwardPass::kNearest: c.nearest.Set(i); break;
+          case AwardPass::kNone: break;
+        }
+      }
+      if (c.exact.Empty() && c.category.Empty() && c.nearest.Empty()) continue;
+      // A declarer entry that awards exactly what the any-declarer entry
+      // awards adds nothing.
+      bool duplicate = false;
+      for (const Candidate& other : candidates_) {
+        if (other.exact.w[0] == c.exact.w[0] && other.exact.w[1] == c.exact.w[1] &&
+            other.exact.w[2] == c.exact.w[2] &&
+            other.category.w[0] == c.category.w[0] &&
+            other.category.w[1] == c.category.w[1] &&
+            other.category.w[2] == c.category.w[2] &&
+            other.nearest.w[0] == c.nearest.w[0] &&
+            other.nearest.w[1] == c.nearest.w[1] &&
+            other.nearest.w[2] == c.nearest.w[2]) {
+          duplicate = true;
+          break;
+        }
+      }
+      if (!duplicate) candidates_.push_back(std::move(c));
+    }
+  }
+
+  const DealAwards& awards_;
+  std::vector<Candidate> candidates_;
+  Bits all_;
+  Bits value_[11];
+  int count_ = 0;
+  int top_ = -1;
+};
+
+std::string PointsText(int points) {
+  std::string text = std::to_string(points);
+  return text.size() < 2 ? " " + text : text;
+}
+
+}  // namespace
+
+void MeasureFidelity(const DealAwards& awards, EntryChoice& choice) {
+  choice.east_west = choice.east_west_close = choice.all = choice.all_close = 0;
+  for (const ScoredContract& c : awards.contracts) {
+    const bool close =
+        std::abs(LookupAward(c.text, choice.table) - c.award) <= 1;
+    ++choice.all;
+    choice.all_close += close;
+    if (c.east_west) {
+      ++choice.east_west;
+      choice.east_west_close += close;
+    }
+  }
+}
+
+EntryChoice ChooseAwardEntries(const DealAwards& awards) {
+  Chooser chooser(awards);
+  Shape shape = chooser.Search();
+  int points[kAwardEntryCount] = {};
+  const long score = chooser.Evaluate(shape, points);
+
+  // Show the top award first where that costs nothing: the panel marks the
+  // first entry's points as the top award reached.
+  const int top = static_cast<int>(std::max_element(points, points + shape.size) - points);
+  if (shape.size > 1 && top > 0) {
+    Shape trial = shape;
+    const int key = trial.keys[top];
+    trial.Erase(top);
+    trial.Insert(0, key);
+    int trial_points[kAwardEntryCount] = {};
+    if (chooser.Evaluate(trial, trial_points) >= score) {
+      shape = trial;
+      std::copy(trial_points, trial_points + kAwardEntryCount, points);
+    }
+  }
+
+  EntryChoice choice;
+  choice.table.fill(std::string(kAwardEntrySize, ' '));
+  for (int i = 0; i < shape.size; ++i) {
+    choice.table[i] = chooser.candidate(shape.keys[i]).key + PointsText(points[i]);
+  }
+  MeasureFidelity(awards, choice);
+  return choice;
+}
+
+}  // namespace korvale::libtool

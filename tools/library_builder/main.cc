@@ -1,0 +1,28 @@
+// korvale-library: builds and checks KORVALE's deal library.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "library_builder/commands.h"
+#include "library_builder/help_text.h"
+
+int main(int argc, char** argv) {
+  using namespace korvale::libtool;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string command, error;
+  CommandOptions options;
+  if (!ParseCommandLine(args, command, options, error)) {
+    std::fprintf(stderr, "korvale-library: %s\nTry korvale-library --help.\n",
+                 error.c_str());
+    return 2;
+  }
+  if (command == "help") {
+    std::fputs(HelpText(), stdout);
+    return 0;
+  }
+  if (command == "generate") return RunGenerate(options);
+  if (command == "import") return RunImport(options);
+  if (command == "check") return RunCheck(options.inputs[0]);
+  return RunBench(options);
+}
