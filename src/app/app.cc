@@ -1,10 +1,29 @@
 #include "app/app.h"
 
 #include "frame/startup.h"
+#include "library/deal_cycle.h"
+#include "library/deal_files.h"
+#include "library/setup_dialogues.h"
+#include "records/deal_results.h"
+#include "table/scoring.h"
 
 namespace korvale {
 
-void InstallModes(Program& p) {}
+void InstallModes(Program& p) {
+  Modes& m = p.modes;
+  m.find_deal_files = FindDealFiles;
+  m.random_practice = kStartRandomPractice;
+  m.deals_per_cycle = DealsPerCycleDialogue;
+  m.starting_deal = StartingDealDialogue;
+
+  m.next_slot = kNextSlot;
+  m.next_slot_advance = kNextSlotAdvance;
+  m.score_contract = kScoreContract;
+  m.after_deal = kAfterDeal;
+  m.cycle_end = kCycleEnd;
+  m.new_cycle = kNewCycle;
+  m.quit_game = kQuitGame;
+}
 
 void RunKorvale(Program& p) {
   InstallModes(p);

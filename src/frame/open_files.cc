@@ -8,13 +8,13 @@ namespace {
 bool Valid(int number) { return number >= 1 && number <= 7; }
 }  // namespace
 
-void OpenFiles::Open(int number, std::unique_ptr<File> file) {
+void OpenFiles::Open(int number, RecordFile file) {
   if (!Valid(number)) throw RuntimeFault(fault::kBadFileNumber);
   if (files_[number]) throw RuntimeFault(fault::kFileAlreadyOpen);
-  files_[number] = std::move(file);
+  files_[number] = std::make_unique<RecordFile>(std::move(file));
 }
 
-File& OpenFiles::Get(int number) {
+RecordFile& OpenFiles::Get(int number) {
   if (!Valid(number) || !files_[number]) {
     throw RuntimeFault(fault::kBadFileNumber);
   }
@@ -34,7 +34,7 @@ void OpenFiles::CloseAll() {
 }
 
 int64_t OpenFiles::AwardsLength() {
-  return IsOpen(kAwardsFile) ? files_[kAwardsFile]->Size() : 0;
+  return IsOpen(kAwardsFile) ? files_[kAwardsFile]->Length() : 0;
 }
 
 }  // namespace korvale

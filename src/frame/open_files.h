@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/disk.h"
+#include "platform/record_file.h"
 
 namespace korvale {
 
@@ -20,9 +21,12 @@ inline constexpr int kGameFile = 6;
 class OpenFiles {
  public:
   // Takes the file as number n; a number already in use raises code 55.
-  void Open(int number, std::unique_ptr<File> file);
+  void Open(int number, RecordFile file);
+  void Open(int number, std::unique_ptr<File> file, int record_length = 1) {
+    Open(number, RecordFile(std::move(file), record_length));
+  }
   // The open file of that number; code 52 when none is open.
-  File& Get(int number);
+  RecordFile& Get(int number);
   bool IsOpen(int number) const;
   void Close(int number);
   void CloseAll();
@@ -30,7 +34,7 @@ class OpenFiles {
   int64_t AwardsLength();
 
  private:
-  std::array<std::unique_ptr<File>, 8> files_{};
+  std::array<std::unique_ptr<RecordFile>, 8> files_{};
 };
 
 }  // namespace korvale

@@ -73,6 +73,9 @@ struct ProgramState {
   std::string PersonalDirectory;
   std::string ErrorLocation;
   int DealCount = 0;
+  // Where the help-text file was found, once it has been.
+  bool HelpFileFound = false;
+  std::string HelpFilePrefix;
 
   // Game identity.
   std::string GameName;

@@ -29,7 +29,7 @@ class RunLoopFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     h.p().modes.help = Step{"Failing", FailingMode};
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 3; n <= 6; ++n) {  // 1 and 2 are the deal files
       h.p().files.Open(n, std::make_unique<StubFile>());
     }
     h.keyboard.TypeText("F");

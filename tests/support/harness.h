@@ -12,13 +12,14 @@
 #include "platform/display.h"
 #include "platform/fake_keyboard.h"
 #include "platform/screen.h"
+#include "support/fixtures.h"
 #include "support/null_disk.h"
 
 namespace korvale::testing {
 
 class Harness {
  public:
-  explicit Harness(std::unique_ptr<Disk> disk = std::make_unique<NullDisk>())
+  explicit Harness(std::unique_ptr<Disk> disk = LibraryDisk())
       : disk_(std::move(disk)),
         program_(Devices{screen, display, keyboard, clock, *disk_}) {
     InstallModes(program_);

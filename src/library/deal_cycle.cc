@@ -1,0 +1,141 @@
+#include "library/deal_cycle.h"
+
+#include <optional>
+#include <random>
+
+#include "frame/keys.h"
+#include "frame/main_menu.h"
+#include "frame/program.h"
+#include "frame/screen_services.h"
+
+namespace korvale {
+
+namespace {
+
+bool IsOpen(const Slot& slot) { return slot.SlotContract.empty(); }
+
+std::optional<int> FirstOpenSlot(const ProgramState& st) {
+  for (int i = 1; i <= st.SlotCount; ++i) {
+    if (IsOpen(st.Slots[static_cast<size_t>(i)])) return i;
+  }
+  return std::nullopt;
+}
+
+void EmptySlot(Slot& slot) {
+  int deal = slot.SlotDealNumber;
+  slot = Slot{};
+  slot.SlotDealNumber = deal;
+}
+
+}  // namespace
+
+void DrawRandomDeals(Program& p) {
+  ProgramState& st = p.st;
+  st.NextDeal = 0;
+  if (st.SlotCount > st.DealCount) st.ResizeSlots(st.DealCount);
+  // Seeded from the time of day; the draw counter keeps two draws within
+  // the same second from repeating each other.
+  static uint32_t draws = 0;
+  std::mt19937 generator(static_cast<uint32_t>(p.clock.SecondsSinceMidnight()) +
+                         0x9e3779b9u * ++draws);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int i = 1; i <= st.SlotCount; ++i) {
+    int deal;
+    bool repeated;
+    do {
+      deal = static_cast<int>(st.DealCount * unit(generator) + 1);
+      if (deal > st.DealCount) deal = st.DealCount;
+      repeated = false;
+      for (int j = 1; j < i && !repeated; ++j) {
+        repeated = st.Slots[static_cast<size_t>(j)].SlotDealNumber == deal;
+      }
+    } while (repeated);
+    st.Slots[static_cast<size_t>(i)].SlotDealNumber = deal;
+  }
+}
+
+void BuildCycle(Program& p) {
+  ProgramState& st = p.st;
+  for (int i = 1; i <= st.SlotCount; ++i) EmptySlot(st.Slots[static_cast<size_t>(i)]);
+  if (st.NextDeal == 0 && !st.GameFileName.empty()) st.NextDeal = 1;
+  if (st.NextDeal != 0) {
+    for (int i = 1; i <= st.SlotCount; ++i) {
+      if (st.NextDeal == st.DealCount + 1) st.NextDeal = 1;
+      st.Slots[static_cast<size_t>(i)].SlotDealNumber = st.NextDeal;
+      ++st.NextDeal;
+    }
+    st.FileSlots = 0;
+  }
+}
+
+Step StartRandomPractice(Program& p) {
+  ProgramState& st = p.st;
+  if (st.DealCount < 1) {
+    // An AWARDS file that is missing or empty leaves nothing to play.
+    ShowLine(p, "THE DEAL LIBRARY HOLDS NO DEALS - CHECK THE AWARDS FILE", 24, 1,
+             st.TextColour);
+    WaitAnyKey(p);
+    return kMainMenuFull;
+  }
+  if (st.NextDeal > st.DealCount) st.NextDeal = 1;
+  if (st.NextDeal > 0) {
+    // A starting deal chosen from the menu plays the deals in order.
+    if (st.SlotCount > st.DealCount) st.ResizeSlots(st.DealCount);
+  } else {
+    DrawRandomDeals(p);
+  }
+  BuildCycle(p);
+  return kNextSlot;
+}
+
+Step NextSlotAdvance(Program& p) {
+  ++p.st.CurrentSlot;
+  return NextSlot(p);
+}
+
+Step NextSlot(Program& p) {
+  ProgramState& st = p.st;
+  for (;;) {
+    if (st.CurrentSlot < 1) st.CurrentSlot = 1;
+    while (st.CurrentSlot <= st.SlotCount) {
+      if (IsOpen(st.Slots[static_cast<size_t>(st.CurrentSlot)])) {
+        return p.modes.play_slot;
+      }
+      ++st.CurrentSlot;
+    }
+    auto open = FirstOpenSlot(st);
+    if (open) {
+      // Continuous mode starts again at slot 1; otherwise the first slot
+      // still open is next. Both reach the same slot from here.
+      st.CurrentSlot = st.ContinuousMode == "Continuous" ? 1 : *open;
+      continue;
+    }
+    if (st.KeyResult == " " && st.SlotCount == 1 && st.GameFileName.empty()) {
+      // One random deal per cycle: the next deal follows at once.
+      DrawRandomDeals(p);
+      BuildCycle(p);
+      continue;
+    }
+    return p.modes.cycle_end;
+  }
+}
+
+Step NewCycle(Program& p) {
+  if (p.st.GameFileName.empty() && p.st.NextDeal == 0) DrawRandomDeals(p);
+  BuildCycle(p);
+  return kNextSlot;
+}
+
+Step QuitGame(Program& p) {
+  ProgramState& st = p.st;
+  if (st.InAuction && st.CurrentSlot >= 1 && st.CurrentSlot <= st.SlotCount) {
+    int cell = 4 * st.AuctionRound + st.AuctionSeat;
+    if (cell >= 1 && cell < kAuctionCells) {
+      st.Slots[static_cast<size_t>(st.CurrentSlot)].AuctionCells[static_cast<size_t>(cell)].clear();
+    }
+  }
+  st.InAuction = false;
+  return kMainMenuFull;
+}
+
+}  // namespace korvale

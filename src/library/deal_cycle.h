@@ -1,0 +1,43 @@
+#pragma once
+// The deal cycle: the slots of deals being bid side by side, how they are
+// filled (random draw, or in order from a starting deal), and the order in
+// which they are visited.
+
+#include "frame/run_loop.h"
+
+namespace korvale {
+
+class Program;
+
+// Menu option A: a cycle of random deals, or of deals in order from the
+// starting deal chosen with option H. No results are kept.
+Step StartRandomPractice(Program& p);
+
+// Fills every slot with a different random deal; NextDeal becomes 0.
+// There cannot be more slots than deals: SlotCount is cut to DealCount.
+void DrawRandomDeals(Program& p);
+
+// Empties every slot; in a named game (or after a starting deal was chosen)
+// fills the deal numbers in order from NextDeal, wrapping after DealCount.
+void BuildCycle(Program& p);
+
+// The next open slot from CurrentSlot, with or without advancing first; a
+// cycle with no open slot goes to its end.
+Step NextSlot(Program& p);
+Step NextSlotAdvance(Program& p);
+
+// A new cycle after the end of one: random practice draws new deals, a named
+// game continues the sequence from NextDeal.
+Step NewCycle(Program& p);
+
+// Leaves the game: the cell being entered is emptied and the menu returns.
+Step QuitGame(Program& p);
+
+inline constexpr Step kStartRandomPractice{"StartRandomPractice",
+                                           StartRandomPractice};
+inline constexpr Step kNextSlot{"NextSlot", NextSlot};
+inline constexpr Step kNextSlotAdvance{"NextSlotAdvance", NextSlotAdvance};
+inline constexpr Step kNewCycle{"NewCycle", NewCycle};
+inline constexpr Step kQuitGame{"QuitGame", QuitGame};
+
+}  // namespace korvale

@@ -1,0 +1,179 @@
+#include "library/deal_files.h"
+
+#include <optional>
+
+#include "frame/keys.h"
+#include "frame/main_menu.h"
+#include "frame/program.h"
+#include "frame/screen_services.h"
+#include "frame/startup.h"
+#include "library/deal_record.h"
+#include "platform/record_file.h"
+
+namespace korvale {
+
+namespace {
+
+constexpr int kHelpFile = 5;
+constexpr int kHelpRecordLength = 80;
+
+// Opens a record file for reading, or nothing when it is absent or its drive
+// is not ready: a probe for a file leaves no trace.
+std::optional<RecordFile> Probe(Program& p, const std::string& path,
+                                int record_length) {
+  try {
+    return RecordFile::Open(p.disk, path, OpenMode::kRead, record_length);
+  } catch (const RuntimeFault& fault) {
+    if (fault.code == fault::kFileNotFound ||
+        fault.code == fault::kDiskNotReady ||
+        fault.code == fault::kPathNotFound) {
+      return std::nullopt;
+    }
+    throw;
+  }
+}
+
+bool Usable(std::optional<RecordFile>& file) {
+  return file && file->Length() > 0;
+}
+
+// Searches A:, B:, C: for a non-empty DEALREC; returns the drive prefix, or
+// nothing when no drive has one. A drive that is not ready counts as one
+// without the file, and the search goes on with the next drive.
+std::optional<std::string> SearchDrives(Program& p) {
+  for (const char* prefix : {"A:", "B:", "C:"}) {
+    auto file = Probe(p, std::string(prefix) + "DEALREC", 39);
+    if (Usable(file)) return std::string(prefix);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void FindDealFiles(Program& p) {
+  ProgramState& st = p.st;
+  for (;;) {
+    st.CurrentPath = CurrentPathOf(p);
+    st.ErrorLocation = "AssignDrive";
+    std::string candidate;
+    bool found = true;
+    if (st.CurrentPath.rfind("A:", 0) == 0) {
+      auto drive = SearchDrives(p);
+      if (drive) {
+        candidate = *drive;
+        st.PersonalDirectory = candidate;
+      } else {
+        found = false;
+      }
+    }
+    if (found) {
+      auto deals = Probe(p, candidate + "DEALREC", 39);
+      if (Usable(deals)) {
+        p.files.Open(kDealFile, std::move(*deals));
+        // An absent AWARDS counts as empty: no deals can be played.
+        if (auto awards = Probe(p, candidate + "AWARDS", 60)) {
+          p.files.Open(kAwardsFile, std::move(*awards));
+        }
+        st.ErrorLocation = "";
+        return;
+      }
+    }
+    p.files.Close(kDealFile);
+    p.files.Close(kAwardsFile);
+    NormalColours(p);
+    p.screen.Clear();
+    p.screen.Locate(10, 1);
+    p.screen.Print("CANNOT FIND DEAL RECORD FILES - A(bort), R(etry).");
+    ChooseKey(p, "AR", 1);
+    if (st.KeyResult == "A") throw Transfer{kExitProgram};
+  }
+}
+
+void DecodeScriptedCall(std::string_view field, Deal& deal) {
+  deal.NoScriptedCall = false;
+  deal.ScriptedSeat.clear();
+  deal.ScriptedLevel.clear();
+  deal.ScriptedStrain.clear();
+  deal.ScriptedKind.clear();
+  deal.ScriptedRaise = false;
+
+  std::string f(field.substr(0, 4));
+  f.resize(4, ' ');
+  const char seat = f[0], level = f[1], strain = f[2], kind = f[3];
+  const bool seat_ok = seat == 'N' || seat == 'S';
+  const bool level_ok = (level >= '1' && level <= '7') || level == 'O' ||
+                        level == '0' || level == 'U';
+  const std::string_view strains = "CDHSNX";
+  const bool strain_ok = strain != '\0' && strains.find(strain) != std::string_view::npos;
+  if (f == "    " || !seat_ok || !strain_ok || (strain != 'X' && !level_ok)) {
+    deal.NoScriptedCall = true;
+    return;
+  }
+  deal.ScriptedSeat = std::string(1, seat);
+  deal.ScriptedLevel =
+      (level >= '1' && level <= '7') ? std::string(1, level) : std::string("X");
+  if (strain == 'X') {
+    deal.ScriptedStrain = "X";  // a plain double: no note and no raise
+    return;
+  }
+  deal.ScriptedStrain = strain == 'N' ? "NT" : std::string(1, strain);
+  switch (kind) {
+    case 'W': deal.ScriptedKind = "Weak"; break;
+    case 'N': deal.ScriptedKind = "Natural"; break;
+    case 'I': deal.ScriptedKind = "Intermediate"; break;
+    case 'R': deal.ScriptedRaise = true; break;
+    default: break;
+  }
+  if (!deal.ScriptedKind.empty()) deal.ScriptedStrain += "*";
+}
+
+void LoadDeal(Program& p, int number) {
+  Deal& deal = p.st.CurrentDeal;
+  std::string record =
+      number >= 1 ? p.files.Get(kDealFile).Read(number) : std::string(39, '\0');
+  DecodedDeal decoded = DecodeDealRecord(record);
+  for (int i = 0; i < kHoldingCount; ++i) {
+    deal.Holdings[static_cast<size_t>(i) + 1] = decoded.holdings[static_cast<size_t>(i)];
+  }
+  if (!decoded.dealer_name.empty()) {
+    deal.DealerName = decoded.dealer_name;
+    deal.TurnLetter = std::string(1, decoded.dealer_code);
+  }
+  if (!decoded.vulnerability_text.empty()) {
+    deal.VulnerabilityText = decoded.vulnerability_text;
+  }
+  DecodeScriptedCall(decoded.scripted_call, deal);
+}
+
+bool FindHelpFile(Program& p) {
+  ProgramState& st = p.st;
+  p.keyboard.SetLockState(0);
+  st.ErrorLocation = "HelpScreen";
+  std::optional<RecordFile> help;
+  if (st.HelpFileFound) {
+    help = Probe(p, st.HelpFilePrefix + "VOVOZOZI.LST", kHelpRecordLength);
+  } else {
+    std::string candidate = st.CurrentPath.rfind("A:", 0) == 0 ? "A:" : "";
+    help = Probe(p, candidate + "VOVOZOZI.LST", kHelpRecordLength);
+    if (!Usable(help) && candidate == "A:") {
+      candidate = "B:";
+      help = Probe(p, candidate + "VOVOZOZI.LST", kHelpRecordLength);
+    }
+    if (Usable(help)) {
+      st.HelpFilePrefix = candidate;
+      st.HelpFileFound = true;
+    }
+  }
+  if (!Usable(help)) {
+    ShowLine(p, "CANNOT FIND VOVOZOZI.LST FILE", 24, 1, st.TextColour);
+    WaitAnyKey(p);
+    st.ErrorLocation = "";
+    return false;
+  }
+  p.files.Close(kHelpFile);
+  p.files.Open(kHelpFile, std::move(*help));
+  st.ErrorLocation = "";
+  return true;
+}
+
+}  // namespace korvale

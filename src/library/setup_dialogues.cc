@@ -1,0 +1,96 @@
+#include "library/setup_dialogues.h"
+
+#include <string>
+
+#include "frame/field_editors.h"
+#include "frame/keys.h"
+#include "frame/program.h"
+#include "frame/prompts.h"
+#include "frame/screen_services.h"
+
+namespace korvale {
+
+namespace {
+
+void PrintAt(Program& p, int row, int column, int colour, std::string_view text) {
+  p.screen.Colour(colour, p.st.BackColour);
+  p.screen.Locate(row, column);
+  p.screen.Print(text);
+}
+
+// The numeric value of the digits typed (at most four, so no overflow).
+int ValueOf(const std::string& digits) {
+  int value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+void DealsPerCycleDialogue(Program& p) {
+  ProgramState& st = p.st;
+  SetPrompt(p, Prompt::kEscErase);
+  ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+  ClearToLineEnd(p, 21, 1);
+  PrintAt(p, 21, 1, st.HighlightColour,
+          "ACTIVE NUMBER OF DEALS/CYCLE (default=10) =");
+  PrintAt(p, 21, 45, st.TextColour, "___");
+  int count = ValueOf(EditField(p, FieldSpec{kModeDigits, 21, 45, 3, 0}));
+  if (count == 0) count = 10;
+  if (count > kMaxSlots) count = kMaxSlots;
+  if (st.DealsPerCycleOnly.empty()) {
+    p.screen.Colour(st.TextColour, st.BackColour);
+    p.screen.Locate(21, 44);
+    p.screen.PrintNumber(count);
+    ClearToLineEnd(p, 22, 1);
+    PrintAt(p, 22, 1, st.HighlightColour,
+            "DO YOU WANT TO KEEP A RECORD OF YOUR BIDDING MISTAKES? (Y/N)");
+    ChooseKey(p, "YN", 1);
+    st.DealsPerCycleOnly = "";
+    st.RecordMistakes = st.KeyResult;
+  }
+  st.ResizeSlots(count);
+  st.FileSlots = count;
+  NormalColours(p);
+  ClearToLineEnd(p, 25, 1);
+}
+
+void StartingDealDialogue(Program& p) {
+  ProgramState& st = p.st;
+  ClearToLineEnd(p, 25, 1);
+  int column = 1;
+  for (auto [text, colour] :
+       {std::pair<std::string_view, int>{"STRIKE ", st.TextColour},
+        {"`ESC'", st.HighlightColour},
+        {" TO ERASE  -  ", st.TextColour},
+        {"<CR>", st.HighlightColour},
+        {" TO WRITE CHANGE", st.TextColour}}) {
+    PrintAt(p, 25, column, colour, text);
+    column += static_cast<int>(text.size());
+  }
+  for (;;) {
+    PrintAt(p, 23, 1, st.HighlightColour, "ENTER THE DESIRED STARTING DEAL   ");
+    PrintAt(p, 23, 35, st.TextColour, " ____");
+    p.screen.Locate(23, 36);
+    p.screen.SetCursorVisible(true);
+    st.NextDeal = ValueOf(EditField(p, FieldSpec{kModeDigits, 23, 36, 4, 0}));
+    if (st.NextDeal == 0) {
+      st.NextDeal = 1;
+      PrintAt(p, 23, 36, st.TextColour, "1   ");
+    }
+    if (st.NextDeal <= st.DealCount) break;
+    p.screen.Beep();
+    PrintAt(p, 23, 45, st.TextColour, "ONLY");
+    p.screen.PrintNumber(st.DealCount);
+    p.screen.Print(" DEALS AVAILABLE");
+    p.screen.Locate(23, 36);
+    p.screen.SetCursorVisible(true);
+  }
+  p.screen.SetCursorVisible(false);
+  st.KeyResult = "";
+}
+
+}  // namespace korvale

@@ -1,0 +1,169 @@
+#include "records/deal_results.h"
+
+#include "frame/keys.h"
+#include "frame/number_format.h"
+#include "frame/program.h"
+#include "frame/prompts.h"
+#include "frame/screen_services.h"
+#include "platform/record_file.h"
+#include "platform/text_items.h"
+
+namespace korvale {
+
+namespace {
+
+constexpr int kCommentLength = 165;
+constexpr int kDataFile = 4;
+
+void PrintAt(Program& p, int row, int column, std::string_view text) {
+  p.screen.Locate(row, column);
+  p.screen.Print(text);
+}
+
+// "TOTAL = " in the highlight colour, then the total inverse.
+void ShowTotal(Program& p, int row, int column, int total) {
+  HighlightColours(p);
+  PrintAt(p, row, column, "TOTAL = ");
+  InverseColours(p);
+  p.screen.Print(" " + FormatNumber("##", total) + "  ");
+}
+
+void SummaryHeading(Program& p, int first_deal, int last_deal, int column) {
+  NormalColours(p);
+  p.screen.Clear();
+  InverseColours(p);
+  PrintAt(p, 1, 1, " CONTRACT SUMMARY FOR DEALS ");
+  p.screen.PrintNumber(first_deal);
+  p.screen.Print("TO ");
+  p.screen.PrintNumber(last_deal);
+  p.screen.Print(":");
+  PrintAt(p, 3, column - 1, " DEAL #   FINAL CONTRACT   POINTS SCORED ");
+}
+
+Step Quit(Program& p) { return p.modes.quit_game; }
+
+}  // namespace
+
+int ScoreBand(int total) {
+  if (total > 90) return 1;
+  if (total <= 40) return 12;
+  return 2 + (90 - total) / 5;
+}
+
+Step AfterDeal(Program& p) {
+  ProgramState& st = p.st;
+  st.InAuction = false;
+  st.KeyResult = "";
+  if (st.RecordMistakes == "Y") {
+    ClearToLineEnd(p, 25, 1);
+    ClearToLineEnd(p, 24, 1);
+    HighlightColours(p);
+    PrintAt(p, 24, 1, "Enter the Number of Bidding Mistakes Made in the Auction");
+    ChooseKey(p, "0123456789\r \x1b", 1);
+    char key = st.KeyResult[0];
+    if (key >= '0' && key <= '9') st.MistakeCount += key - '0';
+    ClearToLineEnd(p, 24, 1);
+  }
+  SetPrompt(p, Prompt::kSpaceOrQuit);
+  ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+  ChooseKey(p, " \x1b", 1);
+  if (st.KeyResult == "\x1b") return Quit(p);
+  return p.modes.next_slot_advance;
+}
+
+int ContractSummary(Program& p, int first, int last, int column) {
+  ProgramState& st = p.st;
+  auto slot = [&](int i) -> Slot& { return st.Slots[static_cast<size_t>(i)]; };
+  SummaryHeading(p, slot(first).SlotDealNumber, slot(last).SlotDealNumber,
+                 column);
+  HighlightColours(p);
+  p.screen.SetCursorVisible(false);
+  int row = 4;
+  for (int i = first; i <= last; ++i, ++row) {
+    if (slot(i).SlotContract.empty()) break;
+    p.screen.Locate(row, column);
+    p.screen.PrintNumber(slot(i).SlotDealNumber);
+    PrintAt(p, row, column + 13, slot(i).SlotContract);
+    PrintAt(p, row, column + 30, FormatNumber("##", slot(i).SlotPoints));
+  }
+  int total = 0;
+  for (int i = first; i <= last; ++i) total += slot(i).SlotPoints;
+  ShowTotal(p, row, column + 21, total);
+  return total;
+}
+
+void ExpertComparison(Program& p, int total) {
+  ProgramState& st = p.st;
+  const int band = ScoreBand(total);
+  ++st.SetBandCounts[static_cast<size_t>(band)];
+  int sets = 0;
+  for (int i = 1; i <= 12; ++i) sets += st.SetBandCounts[static_cast<size_t>(i)];
+
+  InverseColours(p);
+  PrintAt(p, 1, 47, "     SALVORA MAGAZINE     ");
+  PrintAt(p, 2, 47, "     `PANELQUEST'    ");
+  PrintAt(p, 3, 47, " EXPERT SCORES (%)  YOURS   (%)");
+  HighlightColours(p);
+
+  p.files.Close(kDataFile);
+  p.files.Open(kDataFile, p.disk.Open("MISCDATA", OpenMode::kRead));
+  TextItemReader experts(p.files.Get(kDataFile).file());
+  for (int i = 1; i <= 12; ++i) {
+    std::string label = experts.NextItem();
+    experts.NextItem();  // the number of the experts' sets
+    std::string percentage = experts.NextItem();
+    const int row = 3 + i;
+    PrintAt(p, row, 48, label);
+    PrintAt(p, row, 61, percentage);
+    p.screen.Locate(row, 68);
+    p.screen.PrintNumber(st.SetBandCounts[static_cast<size_t>(i)]);
+    PrintAt(p, row, 73,
+            FormatNumber("###.#",
+                         100.0 * st.SetBandCounts[static_cast<size_t>(i)] / sets));
+  }
+  p.files.Close(kDataFile);
+
+  p.files.Open(kDataFile,
+               RecordFile::Open(p.disk, "COMMENT", OpenMode::kRead, kCommentLength));
+  std::string comment = p.files.Get(kDataFile).Read(band);
+  p.files.Close(kDataFile);
+  p.screen.Colour(st.TextColour, st.BackColour);
+  PrintAt(p, 20, 1, comment);
+
+  SetPrompt(p, Prompt::kAnotherSet);
+  ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+}
+
+Step CycleEnd(Program& p) {
+  ProgramState& st = p.st;
+  if (!st.GameFileName.empty() && p.modes.write_cycle_results) {
+    p.modes.write_cycle_results(p);
+  }
+  if (st.SlotCount != 1) {
+    for (int first = 1;;) {
+      const bool full = first + 9 <= st.SlotCount;
+      const int last = full ? first + 9 : st.SlotCount;
+      int total = ContractSummary(p, first, last, full ? 3 : 20);
+      if (full) {
+        ExpertComparison(p, total);
+        WaitAnyKey(p);
+      }
+      if (last == st.SlotCount) break;
+      first = last + 1;
+    }
+  }
+  NormalColours(p);
+  SetPrompt(p, Prompt::kSpaceOrQuit);
+  ShowPrompt(p, 24, 1, st.TextColour, st.HighlightColour);
+  ShowLine(p,
+           "QUITTING AT THIS POINT WILL PERMIT CHANGING THE NUMBER OF "
+           "DEALS/CYCLE",
+           25, 1, st.TextColour);
+  ChooseKey(p, " \x1b", 1);
+  if (st.KeyResult == " ") return p.modes.new_cycle;
+  st.CurrentSlot = 1;
+  if (st.SlotCount >= 1) st.Slots[1].AuctionCells[4].clear();
+  return Quit(p);
+}
+
+}  // namespace korvale
