@@ -44,10 +44,27 @@ double RawSolverSeconds(const std::vector<FullDeal>& deals) {
   return Seconds(start);
 }
 
+// The whole generate pipeline: deal, solve, award, choose entries, write the
+// five files (into a scratch directory, removed afterwards).
+double PipelineSeconds(const CommandOptions& options) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() /
+                       ("korvale-library-bench-" + std::to_string(::getpid()));
+  const auto start = std::chrono::steady_clock::now();
+  AnalyseOptions analyse;
+  analyse.scripted_percent = options.scripted_percent;
+  const std::vector<LibraryDeal> library =
+      AnalyseDeals(GenerateDeals(options.deals, options.seed), analyse);
+  WriteLibrary(dir, RenderLibrary(library, "bench"));
+  const double seconds = Seconds(start);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return seconds;
+}
+
 }  // namespace
 
 int RunBench(const CommandOptions& options) {
-  namespace fs = std::filesystem;
   try {
     InitSolver();
     DDSInfo info;
@@ -56,23 +73,24 @@ int RunBench(const CommandOptions& options) {
     std::printf("deals %d, seed %llu, solver threads %d\n", options.deals,
                 static_cast<unsigned long long>(options.seed), info.noOfThreads);
 
-    const double raw = RawSolverSeconds(deals);
-    std::printf("raw CalcAllTables:  %8.2f s  %6.2f deals/s\n", raw, deals.size() / raw);
-    std::fflush(stdout);
-
-    const fs::path dir = fs::temp_directory_path() /
-                         ("korvale-library-bench-" + std::to_string(::getpid()));
-    const auto start = std::chrono::steady_clock::now();
-    AnalyseOptions analyse;
-    analyse.scripted_percent = options.scripted_percent;
-    // The whole generate pipeline: deal, solve, award, choose entries, write.
-    const std::vector<FullDeal> again = GenerateDeals(options.deals, options.seed);
-    const std::vector<LibraryDeal> library = AnalyseDeals(again, analyse);
-    WriteLibrary(dir, RenderLibrary(library, "bench"));
-    const double pipeline = Seconds(start);
-    fs::remove_all(dir);
+    // Two rounds, the bare solver and the pipeline in turn, so that other
+    // load on the machine falls on both alike.
+    double raw = 0, pipeline = 0;
+    for (int round = 1; round <= 2; ++round) {
+      const double r = RawSolverSeconds(deals);
+      std::printf("round %d raw CalcAllTables: %8.2f s  %6.2f deals/s\n", round, r,
+                  deals.size() / r);
+      std::fflush(stdout);
+      const double p = PipelineSeconds(options);
+      std::printf("round %d whole pipeline:    %8.2f s  %6.2f deals/s\n", round, p,
+                  deals.size() / p);
+      std::fflush(stdout);
+      raw += r;
+      pipeline += p;
+    }
+    std::printf("raw CalcAllTables:  %8.2f s  %6.2f deals/s\n", raw, 2 * deals.size() / raw);
     std::printf("whole pipeline:     %8.2f s  %6.2f deals/s\n", pipeline,
-                deals.size() / pipeline);
+                2 * deals.size() / pipeline);
     std::printf("pipeline / raw:     %8.3f\n", raw / pipeline);
 
     rusage usage{};

@@ -22,7 +22,7 @@ bool InZone(const FullDeal& deal, int zone) {
 
 int DrawZone(Rng& rng) {
   const std::uint32_t x = rng.Below(100);
-  if (x < 9) return 0;
+  if (x < 14) return 0;
   if (x < 40) return 1;
   if (x < 98) return 2;
   return 3;

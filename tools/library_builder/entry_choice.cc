@@ -32,6 +32,7 @@ struct Bits {
 
 constexpr int kMaxContracts = 192;
 constexpr int kTopWeight = 10;  // the best contract's error counts this much
+constexpr long kTopFirstPenalty = 3000;  // worth three contracts
 
 struct Candidate {
   std::string key;  // the entry's first four characters
@@ -72,16 +73,17 @@ class Chooser {
     Shape shape;
     long best = Evaluate(shape, nullptr);
     const int n = static_cast<int>(candidates_.size());
-    // Greedy build: every candidate is tried at the end; the few that gain
-    // most there are tried at every position.
+    // Greedy build: every candidate is tried first and last; the few that
+    // gain most there are tried at every position.
     constexpr int kShortList = 6;
     while (shape.size < kAwardEntryCount) {
       std::vector<std::pair<long, int>> at_end;
       for (int k = 0; k < n; ++k) {
         if (shape.Has(k)) continue;
-        Shape trial = shape;
-        trial.Insert(trial.size, k);
-        at_end.push_back({Evaluate(trial, nullptr), k});
+        Shape last = shape, first = shape;
+        last.Insert(last.size, k);
+        first.Insert(0, k);
+        at_end.push_back({std::max(Evaluate(last, nullptr), Evaluate(first, nullptr)), k});
       }
       const int keep = std::min<int>(kShortList, at_end.size());
       std::partial_sort(at_end.begin(), at_end.begin() + keep, at_end.end(),
@@ -170,11 +172,17 @@ class Chooser {
       claimed |= g;
     }
     long total = 0;
+    int first = 0, highest = 0;
     for (int i = 0; i < n; ++i) {
       int p = 0;
       total += BestPoints(group[i], &p);
       if (points) points[i] = p;
+      if (i == 0) first = p;
+      highest = std::max(highest, p);
     }
+    // The panel marks reaching entry 1's points as reaching the top award,
+    // so entry 1 must hold the highest points.
+    if (first < highest) total -= kTopFirstPenalty;
     int unused = 0;
     total += BestPoints(all_ & ~claimed, &unused, /*fixed_zero=*/true);
     return total;
@@ -299,24 +307,9 @@ void MeasureFidelity(const DealAwards& awards, EntryChoice& choice) {
 
 EntryChoice ChooseAwardEntries(const DealAwards& awards) {
   Chooser chooser(awards);
-  Shape shape = chooser.Search();
+  const Shape shape = chooser.Search();
   int points[kAwardEntryCount] = {};
-  const long score = chooser.Evaluate(shape, points);
-
-  // Show the top award first where that costs nothing: the panel marks the
-  // first entry's points as the top award reached.
-  const int top = static_cast<int>(std::max_element(points, points + shape.size) - points);
-  if (shape.size > 1 && top > 0) {
-    Shape trial = shape;
-    const int key = trial.keys[top];
-    trial.Erase(top);
-    trial.Insert(0, key);
-    int trial_points[kAwardEntryCount] = {};
-    if (chooser.Evaluate(trial, trial_points) >= score) {
-      shape = trial;
-      std::copy(trial_points, trial_points + kAwardEntryCount, points);
-    }
-  }
+  chooser.Evaluate(shape, points);
 
   EntryChoice choice;
   choice.table.fill(std::string(kAwardEntrySize, ' '));

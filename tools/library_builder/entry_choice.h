@@ -12,8 +12,9 @@
 // most) is followed by local search (replace, drop or move one entry) until
 // nothing improves. The objective counts the contracts whose lookup lies
 // within one point of the rule, then the total error, with the best contract
-// weighted so that it scores its full 10. The result is checked with
-// LookupAward itself.
+// weighted so that it scores its full 10; the first entry must hold the
+// highest points (the panel marks reaching them as the top award). The
+// result is measured with LookupAward itself.
 
 #include <string>
 #include <vector>

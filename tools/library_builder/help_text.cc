@@ -28,7 +28,8 @@ COMMANDS
              share with a scripted call, spread of the best results, award
              fidelity. Exits with status 1 when anything is wrong.
   bench      Solves the same N deals with the bare double-dummy solver and
-             with the whole pipeline of generate, and prints both rates.
+             with the whole pipeline of generate, twice in turn, and prints
+             both rates, their ratio and the peak memory.
 
 OPTIONS
   --deals N             number of deals to generate (1 to 100000)
@@ -53,8 +54,8 @@ FILES WRITTEN
 
 DEALS (generate)
   Each deal first draws a zone of East-West's combined high-card points
-  (HCP), then shuffles until a deal falls in it: slam zone 9 %, 28+ HCP;
-  game zone 31 %, 25-27; part-score zone 58 %, 21-24; low zone 2 %, 15-20.
+  (HCP), then shuffles until a deal falls in it: slam zone 14 %, 28+ HCP;
+  game zone 26 %, 25-27; part-score zone 58 %, 21-24; low zone 2 %, 15-20.
   The double-dummy tables then decide each deal's best result. Dealer and
   vulnerability follow the sixteen-board rotation (board 1: North, none
   vulnerable).

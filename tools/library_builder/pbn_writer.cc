@@ -19,9 +19,11 @@ std::string ScriptedNote(const std::string& call) {
   std::string text = SeatName(SeatOf(call[0]));
   if (call[2] == 'X') return text + " doubles";
   text += ' ';
-  text += call[1] >= '1' && call[1] <= '7' ? std::string(1, call[1])
-                                           : std::string("(cheapest level) ");
-  text += StrainName(call[2]);
+  if (call[1] >= '1' && call[1] <= '7') {
+    text += std::string(1, call[1]) + StrainName(call[2]);
+  } else {
+    text += StrainName(call[2]) + " at the cheapest level";
+  }
   switch (call[3]) {
     case 'W': text += ", Weak"; break;
     case 'N': text += ", Natural"; break;
@@ -38,7 +40,9 @@ std::string AwardsNote(const AwardTable& table) {
     if (IsEmptyAwardEntry(entry)) continue;
     if (!text.empty()) text += ", ";
     std::string label = AwardLabel(entry);
-    while (!label.empty() && label.back() == '-') label.pop_back();
+    while (!label.empty() && (label.back() == '-' || label.back() == ' ')) {
+      label.pop_back();
+    }
     text += label + " " + std::to_string(AwardPoints(entry));
   }
   return text;
