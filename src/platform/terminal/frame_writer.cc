@@ -175,6 +175,7 @@ void FrameWriter::StartFullRedraw(const Screen& screen, std::string& out) {
     }
     SetStyle(StyleOf(fill), out);
     shown_.fill(Cell{' ', fill});
+    shown_valid_ = true;  // so erased cells can bridge gaps
     redraw_all_ = false;
   } else {
     SetStyle(Style{}, out);
