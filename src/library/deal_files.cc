@@ -133,7 +133,10 @@ void LoadDeal(Program& p, int number) {
       number >= 1 ? p.files.Get(kDealFile).Read(number) : std::string(39, '\0');
   DecodedDeal decoded = DecodeDealRecord(record);
   for (int i = 0; i < kHoldingCount; ++i) {
-    deal.Holdings[static_cast<size_t>(i) + 1] = decoded.holdings[static_cast<size_t>(i)];
+    // A short record reads as NULs: they are no cards.
+    std::string holding = decoded.holdings[static_cast<size_t>(i)];
+    std::erase(holding, '\0');
+    deal.Holdings[static_cast<size_t>(i) + 1] = holding;
   }
   if (!decoded.dealer_name.empty()) {
     deal.DealerName = decoded.dealer_name;

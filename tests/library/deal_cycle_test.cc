@@ -1,0 +1,143 @@
+#include "library/deal_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "frame/startup.h"
+#include "support/harness.h"
+
+namespace korvale {
+namespace {
+
+using testing::Harness;
+
+class DealCycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.Run(kStartProgram);
+    h.st().DealCount = 2400;
+  }
+  std::vector<int> Deals() {
+    std::vector<int> deals;
+    for (int i = 1; i <= h.st().SlotCount; ++i) {
+      deals.push_back(h.st().Slots[i].SlotDealNumber);
+    }
+    return deals;
+  }
+  Harness h;
+};
+
+TEST_F(DealCycleTest, SequentialCyclesWrapAfterTheLastDeal) {
+  h.st().GameFileName = "GAME1.FIL";
+  h.st().NextDeal = 2395;
+  h.st().FileSlots = 10;
+  BuildCycle(h.p());
+  EXPECT_EQ(Deals(),
+            (std::vector<int>{2395, 2396, 2397, 2398, 2399, 2400, 1, 2, 3, 4}));
+  EXPECT_EQ(h.st().NextDeal, 5);
+  EXPECT_EQ(h.st().FileSlots, 0);
+
+  h.st().NextDeal = 2391;
+  BuildCycle(h.p());
+  EXPECT_EQ(Deals().back(), 2400);
+  EXPECT_EQ(h.st().NextDeal, 2401);
+  BuildCycle(h.p());
+  EXPECT_EQ(Deals().front(), 1);
+}
+
+TEST_F(DealCycleTest, BuildCycleEmptiesEverySlot) {
+  Slot& slot = h.st().Slots[3];
+  slot.SlotContract = "4S W";
+  slot.SlotPoints = 9;
+  slot.ScriptedBusy = slot.ScriptedPending = 1;
+  slot.AuctionCells[7] = "PassE";
+  h.st().CurrentSlot = 5;
+  DrawRandomDeals(h.p());
+  int drawn = h.st().Slots[3].SlotDealNumber;
+  BuildCycle(h.p());
+  EXPECT_EQ(slot.SlotContract, "");
+  EXPECT_EQ(slot.SlotPoints, 0);
+  EXPECT_EQ(slot.ScriptedBusy + slot.ScriptedPending, 0);
+  EXPECT_EQ(slot.AuctionCells[7], "");
+  EXPECT_EQ(slot.SlotDealNumber, drawn);  // random deals are kept
+  EXPECT_EQ(h.st().CurrentSlot, 5);
+}
+
+TEST_F(DealCycleTest, RandomDrawsNeverRepeatADealInACycle) {
+  for (int count : {10, 500}) {
+    h.st().ResizeSlots(count);
+    DrawRandomDeals(h.p());
+    auto deals = Deals();
+    std::set<int> distinct(deals.begin(), deals.end());
+    EXPECT_EQ(distinct.size(), deals.size());
+    EXPECT_GE(*distinct.begin(), 1);
+    EXPECT_LE(*distinct.rbegin(), 2400);
+    EXPECT_EQ(h.st().NextDeal, 0);
+  }
+}
+
+TEST_F(DealCycleTest, ALibrarySmallerThanTheCycleDrawsEveryDealOnce) {
+  h.st().DealCount = 3;
+  h.st().ResizeSlots(10);
+  DrawRandomDeals(h.p());
+  auto deals = Deals();
+  std::sort(deals.begin(), deals.end());
+  EXPECT_EQ(deals, (std::vector<int>{1, 2, 3}));
+}
+
+Step PlaySlot(Program& p) { throw ScriptExhausted(); }
+Step CycleEndStep(Program& p) {
+  p.st.KeyResult = "cycle end";
+  throw ScriptExhausted();
+}
+
+TEST_F(DealCycleTest, VisitsGoForwardThenBackToTheFirstOpenSlot) {
+  h.p().modes.play_slot = Step{"Play", PlaySlot};
+  h.p().modes.cycle_end = Step{"End", CycleEndStep};
+  h.st().ResizeSlots(4);
+  h.st().Slots[2].SlotContract = "1H W";
+  h.st().Slots[3].SlotContract = "PASS";
+  struct Case {
+    int from;
+    bool advance;
+    int visited;
+  } cases[] = {{1, false, 1}, {1, true, 4}, {4, true, 1}, {2, false, 4}};
+  for (const auto& c : cases) {
+    h.st().CurrentSlot = c.from;
+    h.Run(c.advance ? kNextSlotAdvance : kNextSlot);
+    EXPECT_EQ(h.st().CurrentSlot, c.visited) << c.from;
+  }
+  for (int i : {1, 4}) h.st().Slots[i].SlotContract = "2C E";
+  h.st().CurrentSlot = 4;
+  h.Run(kNextSlotAdvance);
+  EXPECT_EQ(h.st().KeyResult, "cycle end");
+}
+
+TEST_F(DealCycleTest, OneRandomDealPerCycleFollowsAtOnceAfterTheSpaceBar) {
+  h.p().modes.play_slot = Step{"Play", PlaySlot};
+  h.p().modes.cycle_end = Step{"End", CycleEndStep};
+  h.st().ResizeSlots(1);
+  h.st().Slots[1].SlotDealNumber = 77;
+  h.st().Slots[1].SlotContract = "3N E";
+  h.st().KeyResult = " ";
+  h.Run(kNextSlotAdvance);
+  EXPECT_EQ(h.st().CurrentSlot, 1);
+  EXPECT_EQ(h.st().Slots[1].SlotContract, "");
+  EXPECT_NE(h.st().KeyResult, "cycle end");
+}
+
+TEST_F(DealCycleTest, QuitEmptiesTheCellBeingEntered) {
+  h.st().CurrentSlot = 2;
+  h.st().Slots[2].AuctionCells[6] = "3";
+  h.st().InAuction = true;
+  h.st().AuctionRound = 1;
+  h.st().AuctionSeat = 2;
+  h.keyboard.TypeText("x");
+  h.Run(kQuitGame);
+  EXPECT_EQ(h.st().Slots[2].AuctionCells[6], "");
+  EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
+}
+
+}  // namespace
+}  // namespace korvale

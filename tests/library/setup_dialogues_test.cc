@@ -1,0 +1,81 @@
+#include "library/setup_dialogues.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/startup.h"
+#include "support/harness.h"
+
+namespace korvale {
+namespace {
+
+using testing::Harness;
+using testing::Trimmed;
+
+TEST(DealsPerCycleDialogue, CorrectsOutOfRangeCounts) {
+  struct Case {
+    std::string typed;
+    int count;
+  } cases[] = {{"", 10}, {"0", 10}, {"750", 500}, {"25", 25}, {"1", 1}};
+  for (const auto& c : cases) {
+    Harness h;
+    h.keyboard.TypeText("g" + c.typed + "\r");
+    EXPECT_FALSE(h.Run(kStartProgram));
+    EXPECT_EQ(h.st().SlotCount, c.count) << c.typed;
+    EXPECT_EQ(h.st().FileSlots, c.count);
+    EXPECT_EQ(h.st().Slots.size(), static_cast<size_t>(c.count) + 1);
+  }
+}
+
+TEST(DealsPerCycleDialogue, FromTheMenuItLeavesTheMenuOnScreen) {
+  Harness h;
+  h.keyboard.TypeText("g20\r");
+  EXPECT_FALSE(h.Run(kStartProgram));
+  EXPECT_EQ(Trimmed(h.Row(21)), "ACTIVE NUMBER OF DEALS/CYCLE (default=10) = 20_");
+  EXPECT_EQ(h.Fg(21, 1), 14);
+  EXPECT_EQ(h.Fg(21, 45), 7);
+  EXPECT_EQ(h.Text(22, 44, 4), " 10 ");  // the menu line still shows 10
+  EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ESC TO EXIT");
+  EXPECT_EQ(h.st().RecordMistakes, "N");
+  EXPECT_EQ(h.st().DealsPerCycleOnly, "on");
+}
+
+TEST(DealsPerCycleDialogue, ANewGameAsksAboutMistakes) {
+  Harness h;
+  h.Run(kStartProgram);
+  h.keyboard.TypeText("5\rxy");
+  ASSERT_TRUE(h.Call([](Program& p) { DealsPerCycleDialogue(p); }));
+  EXPECT_EQ(h.Text(21, 44, 3), " 5 ");
+  EXPECT_EQ(Trimmed(h.Row(22)),
+            "DO YOU WANT TO KEEP A RECORD OF YOUR BIDDING MISTAKES? (Y/N)");
+  EXPECT_EQ(h.st().RecordMistakes, "Y");
+  EXPECT_EQ(h.st().DealsPerCycleOnly, "");
+  EXPECT_EQ(Trimmed(h.Row(25)), "");
+}
+
+TEST(StartingDealDialogue, EmptyGivesDealOne) {
+  Harness h(testing::LibraryDisk(5));
+  h.keyboard.TypeText("h\r");
+  EXPECT_FALSE(h.Run(kStartProgram));
+  EXPECT_EQ(h.st().NextDeal, 1);
+  EXPECT_EQ(h.Text(23, 1, 39), "ENTER THE DESIRED STARTING DEAL    1   ");
+  EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ESC TO EXIT");
+}
+
+TEST(StartingDealDialogue, ADealBeyondTheLibraryIsRefusedUntilAValidOne) {
+  Harness h(testing::LibraryDisk(5));
+  h.keyboard.TypeText("h9\r");
+  EXPECT_FALSE(h.Run(kStartProgram));
+  EXPECT_EQ(h.screen.Beeps(), 1u);
+  EXPECT_EQ(Trimmed(h.Row(23)).substr(44), "ONLY 5  DEALS AVAILABLE");
+  EXPECT_EQ(h.Text(23, 35, 5), " ____");
+  EXPECT_EQ(Trimmed(h.Row(25)),
+            "STRIKE `ESC' TO ERASE  -  <CR> TO WRITE CHANGE");
+
+  Harness again(testing::LibraryDisk(5));
+  again.keyboard.TypeText("h9\r4\r");
+  EXPECT_FALSE(again.Run(kStartProgram));
+  EXPECT_EQ(again.st().NextDeal, 4);
+}
+
+}  // namespace
+}  // namespace korvale
