@@ -8,11 +8,13 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -230,6 +232,39 @@ TEST_F(TerminalPtyTest, TerminationSignalRestoresTheTerminal) {
   EXPECT_NE(output.find("\x1b[?1049l", output.find("RUNNING")), std::string::npos);
   EXPECT_TRUE(Modes().c_lflag & ECHO);
   EXPECT_TRUE(Modes().c_lflag & ICANON);
+}
+
+TEST_F(TerminalPtyTest, CrashGivesTheTerminalBackAndStillDies) {
+  Spawn([this](Terminal& terminal) {
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    Report("aborting");
+    std::abort();
+  });
+  ASSERT_EQ(NextReport(), "ready colour");
+  ASSERT_EQ(NextReport(), "aborting");
+  EXPECT_EQ(ExitStatus(), -SIGABRT);
+  EXPECT_NE(OutputUntil("no such marker").find("\x1b[?1049l"), std::string::npos);
+  EXPECT_TRUE(Modes().c_lflag & ECHO);
+}
+
+TEST_F(TerminalPtyTest, FatalErrorPathRestoresAtOnce) {
+  Spawn([this](Terminal& terminal) {
+    Screen screen;
+    screen.Print("BEFORE");
+    terminal.Show(screen);
+    Terminal::Restore();
+    screen.Print("AFTER");
+    terminal.Show(screen);  // too late: the terminal is the shell's again
+    Report("restored");
+  });
+  ASSERT_EQ(NextReport(), "ready colour");
+  ASSERT_EQ(NextReport(), "restored");
+  EXPECT_TRUE(Modes().c_lflag & ECHO);
+  EXPECT_EQ(NextReport(), "removed");
+  const std::string output = OutputUntil("no such marker");
+  EXPECT_NE(output.find("BEFORE"), std::string::npos);
+  EXPECT_EQ(output.find("AFTER"), std::string::npos);
 }
 
 TEST_F(TerminalPtyTest, SmallWindowGetsTheMessageUntilEnlarged) {

@@ -257,6 +257,8 @@ void Terminal::UpdateWindowSize(bool changed_anyway) {
 }
 
 void Terminal::Write(std::string_view bytes) {
+  // Once given back (Restore), the terminal belongs to the shell again.
+  if (!terminal_restore::Armed()) return;
   while (!bytes.empty()) {
     const ssize_t n = write(output_fd_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;

@@ -10,10 +10,11 @@
 // Install switches to the alternate screen and raw mode (no echo, no line
 // editing, ^C and ^Z arrive as keys), and installs handlers so that SIGINT,
 // SIGTERM, SIGHUP and SIGQUIT give the terminal back and end the process
-// with status 128 + signal; SIGTSTP gives it back for the stop and SIGCONT
-// takes it again. exit() gives it back too. A fatal-error path calls
-// Terminal::Restore() before printing its message. Only one Terminal can be
-// installed at a time.
+// with status 128 + signal; a crash signal (SIGABRT, so also an uncaught
+// exception, SIGSEGV ...) gives it back before the process dies of it;
+// SIGTSTP gives it back for the stop and SIGCONT takes it again. exit()
+// gives it back too. A fatal-error path calls Terminal::Restore() before
+// printing its message. Only one Terminal can be installed at a time.
 //
 // A window smaller than 80 x 25 shows a request to enlarge it instead of
 // the screen; the screen comes back, fully redrawn, once the window is

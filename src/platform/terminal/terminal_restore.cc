@@ -9,8 +9,8 @@
 namespace korvale::terminal_restore {
 namespace {
 
-constexpr int kAllSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                               SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int kAllSignals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGWINCH, SIGTSTP,
+                               SIGCONT, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,   SIGILL};
 constexpr int kSignalCount = sizeof(kAllSignals) / sizeof(kAllSignals[0]);
 
 // Plain static storage: signal handlers read it, so no allocation.
@@ -46,6 +46,14 @@ void Leave() {
 void OnExitSignal(int signal_number) {
   Restore();
   _exit(128 + signal_number);
+}
+
+// A crash (an uncaught exception ends in abort) still dies of its signal,
+// for the core dump and the parent's sake, but leaves a usable terminal.
+void OnCrash(int signal_number) {
+  Restore();
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
 }
 
 void OnWindowChange(int) {
@@ -127,6 +135,10 @@ void InstallHandlers(int wake_fd) {
     if (number == SIGWINCH) handler = OnWindowChange;
     if (number == SIGTSTP) handler = OnStop;
     if (number == SIGCONT) handler = OnContinue;
+    if (number == SIGABRT || number == SIGSEGV || number == SIGBUS || number == SIGFPE ||
+        number == SIGILL) {
+      handler = OnCrash;
+    }
     Handle(number, handler, nullptr);
   }
   handlers_installed = true;

@@ -24,7 +24,9 @@ void Disarm();
 void Restore();
 
 // SIGINT, SIGTERM, SIGHUP and SIGQUIT restore the terminal and end the
-// process with status 128 + signal. SIGWINCH writes 'w' to wake_fd.
+// process with status 128 + signal. SIGABRT, SIGSEGV, SIGBUS, SIGFPE and
+// SIGILL restore it and let the signal take its default course. SIGWINCH
+// writes 'w' to wake_fd.
 // SIGTSTP restores the terminal and stops; on SIGCONT raw mode is applied
 // again and 'c' is written to wake_fd so the owner redraws.
 void InstallHandlers(int wake_fd);
