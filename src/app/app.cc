@@ -3,6 +3,7 @@
 #include "frame/startup.h"
 #include "library/deal_cycle.h"
 #include "library/deal_files.h"
+#include "library/saved_position.h"
 #include "library/setup_dialogues.h"
 #include "records/deal_results.h"
 #include "table/scoring.h"

@@ -126,16 +126,4 @@ Step NewCycle(Program& p) {
   return kNextSlot;
 }
 
-Step QuitGame(Program& p) {
-  ProgramState& st = p.st;
-  if (st.InAuction && st.CurrentSlot >= 1 && st.CurrentSlot <= st.SlotCount) {
-    int cell = 4 * st.AuctionRound + st.AuctionSeat;
-    if (cell >= 1 && cell < kAuctionCells) {
-      st.Slots[static_cast<size_t>(st.CurrentSlot)].AuctionCells[static_cast<size_t>(cell)].clear();
-    }
-  }
-  st.InAuction = false;
-  return kMainMenuFull;
-}
-
 }  // namespace korvale

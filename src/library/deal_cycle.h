@@ -30,14 +30,10 @@ Step NextSlotAdvance(Program& p);
 // game continues the sequence from NextDeal.
 Step NewCycle(Program& p);
 
-// Leaves the game: the cell being entered is emptied and the menu returns.
-Step QuitGame(Program& p);
-
 inline constexpr Step kStartRandomPractice{"StartRandomPractice",
                                            StartRandomPractice};
 inline constexpr Step kNextSlot{"NextSlot", NextSlot};
 inline constexpr Step kNextSlotAdvance{"NextSlotAdvance", NextSlotAdvance};
 inline constexpr Step kNewCycle{"NewCycle", NewCycle};
-inline constexpr Step kQuitGame{"QuitGame", QuitGame};
 
 }  // namespace korvale

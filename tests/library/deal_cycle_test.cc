@@ -5,6 +5,7 @@
 #include <set>
 
 #include "frame/startup.h"
+#include "library/saved_position.h"
 #include "support/harness.h"
 
 namespace korvale {

@@ -1,0 +1,206 @@
+#include "library/saved_position.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "frame/main_menu.h"
+#include "frame/open_files.h"
+#include "frame/program.h"
+#include "frame/screen_services.h"
+#include "platform/text_items.h"
+
+namespace korvale {
+
+namespace {
+
+// The auction cells written on each of a slot's four cell lines.
+constexpr std::pair<int, int> kCellLines[] = {{1, 10}, {11, 18}, {19, 28}, {29, 36}};
+
+std::optional<long> Integer(const std::string& item) {
+  TextItemReader reader(item);
+  auto value = reader.NextInteger();
+  return reader.AtEnd() ? value : std::nullopt;
+}
+
+// Reads the position line by line, checking every line's shape and range.
+class PositionReader {
+ public:
+  explicit PositionReader(std::string_view bytes) : reader_(std::string(bytes)) {}
+
+  bool Line(size_t count) {
+    if (!reader_.ReadLine(items_) || items_.size() != count) {
+      return Fail("line " + std::to_string(line_ + 1) + " is missing or damaged");
+    }
+    ++line_;
+    return true;
+  }
+  bool Number(size_t index, long low, long high, int& out) {
+    auto value = Integer(items_[index]);
+    if (!value || *value < low || *value > high) {
+      return Fail("line " + std::to_string(line_) + " holds a bad number");
+    }
+    out = static_cast<int>(*value);
+    return true;
+  }
+  bool Text(size_t index, size_t max_length, std::string& out) {
+    if (items_[index].size() > max_length) {
+      return Fail("line " + std::to_string(line_) + " holds a bad text");
+    }
+    out = items_[index];
+    return true;
+  }
+  bool Fail(std::string why) {
+    why_ = std::move(why);
+    return false;
+  }
+  const std::string& why() const { return why_; }
+
+ private:
+  TextItemReader reader_;
+  std::vector<std::string> items_;
+  int line_ = 0;
+  std::string why_;
+};
+
+bool ValidCell(const std::string& cell) { return cell.size() <= 6; }
+
+}  // namespace
+
+std::string PositionPath(const ProgramState& st) {
+  return st.PersonalDirectory + st.GameName;
+}
+
+std::string EncodePosition(const ProgramState& st, bool with_partner_line) {
+  TextItemWriter w;
+  if (with_partner_line) w.AddString(st.PartnerName).AddString(st.PartnerSeat).EndLine();
+  w.AddInteger(st.NextDeal)
+      .AddInteger(st.CurrentSlot)
+      .AddInteger(st.SlotCount)
+      .AddString(st.ContinuousMode)
+      .AddString(st.RecordMistakes)
+      .EndLine();
+  for (int s = 1; s <= st.SlotCount; ++s) {
+    const Slot& slot = st.Slots[static_cast<size_t>(s)];
+    w.AddInteger(slot.ScriptedPending)
+        .AddInteger(slot.ScriptedBusy)
+        .AddString(slot.SlotContract)
+        .AddInteger(slot.SlotPoints)
+        .AddInteger(slot.SlotDealNumber)
+        .EndLine();
+    for (auto [first, last] : kCellLines) {
+      for (int c = first; c <= last; ++c) w.AddString(slot.AuctionCells[static_cast<size_t>(c)]);
+      w.EndLine();
+    }
+  }
+  for (int k = 0; k <= 12; ++k) {
+    w.AddInteger(st.PointsHistogram[static_cast<size_t>(k)])
+        .AddInteger(st.SetBandCounts[static_cast<size_t>(k)])
+        .EndLine();
+  }
+  w.AddInteger(st.GameCalls)
+      .AddInteger(st.MistakeCount)
+      .AddInteger(static_cast<long>(std::floor(st.BidCount)))
+      .EndLine();
+  return w.bytes();
+}
+
+bool DecodePosition(std::string_view bytes, bool with_partner_line,
+                    ProgramState& st, std::string* why) {
+  PositionReader r(bytes);
+  ProgramState next = st;
+  auto fail = [&] {
+    if (why) *why = r.why();
+    return false;
+  };
+  if (with_partner_line) {
+    if (!r.Line(2) || !r.Text(0, 255, next.PartnerName) ||
+        !r.Text(1, 1, next.PartnerSeat)) {
+      return fail();
+    }
+  }
+  int slot_count = 0;
+  if (!r.Line(5) || !r.Number(0, 0, 32767, next.NextDeal) ||
+      !r.Number(2, 1, kMaxSlots, slot_count) ||
+      !r.Number(1, 1, slot_count + 1, next.CurrentSlot) ||
+      !r.Text(3, 10, next.ContinuousMode) || !r.Text(4, 1, next.RecordMistakes)) {
+    return fail();
+  }
+  if (next.ContinuousMode != "" && next.ContinuousMode != "Continuous") {
+    r.Fail("the game line holds a bad mode");
+    return fail();
+  }
+  next.ResizeSlots(slot_count);
+  for (int s = 1; s <= slot_count; ++s) {
+    Slot& slot = next.Slots[static_cast<size_t>(s)];
+    if (!r.Line(5) || !r.Number(0, 0, 1, slot.ScriptedPending) ||
+        !r.Number(1, 0, 1, slot.ScriptedBusy) ||
+        !r.Text(2, 8, slot.SlotContract) ||
+        !r.Number(3, -32768, 32767, slot.SlotPoints) ||
+        !r.Number(4, 1, 32767, slot.SlotDealNumber)) {
+      return fail();
+    }
+    for (auto [first, last] : kCellLines) {
+      if (!r.Line(static_cast<size_t>(last - first + 1))) return fail();
+      for (int c = first; c <= last; ++c) {
+        std::string& cell = slot.AuctionCells[static_cast<size_t>(c)];
+        if (!r.Text(static_cast<size_t>(c - first), 6, cell)) return fail();
+      }
+    }
+  }
+  for (int k = 0; k <= 12; ++k) {
+    if (!r.Line(2) ||
+        !r.Number(0, 0, 32767, next.PointsHistogram[static_cast<size_t>(k)]) ||
+        !r.Number(1, 0, 32767, next.SetBandCounts[static_cast<size_t>(k)])) {
+      return fail();
+    }
+  }
+  int bids = 0;
+  if (!r.Line(3) || !r.Number(0, 0, 32767, next.GameCalls) ||
+      !r.Number(1, 0, 32767, next.MistakeCount) || !r.Number(2, 0, 2147483647, bids)) {
+    return fail();
+  }
+  next.BidCount = static_cast<float>(bids);
+  st = std::move(next);
+  return true;
+}
+
+Step QuitGame(Program& p) {
+  ProgramState& st = p.st;
+  if (st.InAuction && st.CurrentSlot >= 1 && st.CurrentSlot <= st.SlotCount) {
+    int cell = 4 * st.AuctionRound + st.AuctionSeat;
+    if (cell >= 1 && cell < kAuctionCells) {
+      st.CurrentSlotRef().AuctionCells[static_cast<size_t>(cell)].clear();
+    }
+  }
+  st.InAuction = false;
+  if (st.GameFileName.empty()) return kMainMenuFull;
+
+  st.BidCount = std::floor(st.BidCount);
+  const bool remote = !st.LinkMode.empty();
+  // Written whole beside the old position and renamed over it: a full disk
+  // or a crash leaves the previous position as it was.
+  WriteFileAtomically(p.disk, PositionPath(st), EncodePosition(st, remote));
+  p.files.Close(kGameFile);
+  return kMainMenuFull;
+}
+
+RestoreResult RestorePosition(Program& p) {
+  ProgramState& st = p.st;
+  ClearToLineEnd(p, 25, 1);
+  PutTextDirect(p, 0, "Processing....Please wait....", 25, 1,
+                AttributeFor(p, st.HighlightColour));
+  p.screen.Locate(25, 30);
+  p.screen.SetCursorVisible(true);
+  const std::string path = PositionPath(st);
+  std::string bytes = ReadWholeFile(p.disk, path);  // 53 when there is none
+  std::string why;
+  if (DecodePosition(bytes, !st.LinkMode.empty(), st, &why)) {
+    return RestoreResult::kRestored;
+  }
+  // Kept for whoever wants to look at it; the game goes on without it.
+  p.disk.Rename(path, path + ".BAD");
+  return RestoreResult::kDamaged;
+}
+
+}  // namespace korvale
