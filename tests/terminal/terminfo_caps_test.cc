@@ -61,6 +61,8 @@ TEST_F(TerminfoCapsTest, TerminalDifferences) {
 TEST_F(TerminfoCapsTest, UnusableTerminalsAreRefusedWithAReason) {
   EXPECT_FALSE(Load("no-such-terminal-type"));
   EXPECT_NE(error_.find("no-such-terminal-type"), std::string::npos);
+  EXPECT_FALSE(Load(""));
+  EXPECT_NE(error_.find("TERM"), std::string::npos);
   EXPECT_FALSE(Load("dumb"));
   EXPECT_NE(error_.find("cannot position the cursor"), std::string::npos);
 }

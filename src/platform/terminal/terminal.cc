@@ -87,8 +87,14 @@ int Terminal::Install() {
                                                           : caps->end_fullscreen);
   {
     SignalsHeld held;
-    terminal_restore::Arm(input_fd_, output_fd_, saved_modes_, raw_modes_, leave,
-                          caps->start_fullscreen);
+    if (!terminal_restore::Arm(input_fd_, output_fd_, saved_modes_, raw_modes_, leave,
+                               caps->start_fullscreen)) {
+      error_ = "the terminal's set-up strings are too long";
+      close(wake_read_);
+      close(wake_write_);
+      wake_read_ = wake_write_ = -1;
+      return -1;
+    }
     terminal_restore::InstallHandlers(wake_write_);
   }
   static const bool at_exit_registered = [] {

@@ -16,6 +16,10 @@
 // gives it back too. A fatal-error path calls Terminal::Restore() before
 // printing its message. Only one Terminal can be installed at a time.
 //
+// The screen is drawn at the top left of the window; the border colour has
+// no counterpart on a terminal and is not shown. Beeps go out as the
+// terminal's bell, one for each Screen::Beep since the last Show.
+//
 // A window smaller than 80 x 25 shows a request to enlarge it instead of
 // the screen; the screen comes back, fully redrawn, once the window is
 // large enough. Window changes are noticed while the program waits for or

@@ -73,12 +73,15 @@ void ReadColours(TerminalCaps& caps) {
 
 std::optional<TerminalCaps> LoadTerminfoCaps(const char* term, int fd,
                                              std::string* error) {
+  const char* name = term != nullptr ? term : std::getenv("TERM");
+  if (name == nullptr || *name == '\0') {
+    *error = "the TERM variable is not set";
+    return std::nullopt;
+  }
   int status = 0;
-  if (setupterm(const_cast<char*>(term), fd, &status) != 0) {
-    const char* name = term != nullptr ? term : getenv("TERM");
+  if (setupterm(const_cast<char*>(name), fd, &status) != 0) {
     *error = status == -1 ? "the terminfo database cannot be found"
-                          : "unknown terminal type \"" +
-                                std::string(name != nullptr ? name : "") + "\"";
+                          : "unknown terminal type \"" + std::string(name) + "\"";
     return std::nullopt;
   }
   TerminalCaps caps;

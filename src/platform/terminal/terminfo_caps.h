@@ -9,8 +9,8 @@
 namespace korvale {
 
 // Loads the terminfo entry of `term` (nullptr: $TERM) for output on `fd`
-// and reads the capabilities from it. Empty, with *error set, when the
-// terminal type is unknown or cannot position the cursor.
+// and reads the capabilities from it. Empty, with *error set, when no type
+// is given, the type is unknown or it cannot position the cursor.
 std::optional<TerminalCaps> LoadTerminfoCaps(const char* term, int fd,
                                              std::string* error);
 
