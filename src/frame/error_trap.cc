@@ -4,10 +4,60 @@
 #include "frame/main_menu.h"
 #include "frame/program.h"
 #include "frame/screen_services.h"
+#include "frame/startup.h"
 
 namespace korvale {
 
 namespace {
+
+void CloseFiles345(Program& p) {
+  for (int number : {3, 4, 5}) p.files.Close(number);
+}
+
+Step CommunicationLost(Program& p) {
+  ProgramState& st = p.st;
+  ShowLine(p, "COMMUNICATION LOST - STRIKE ANY KEY TO SAVE POSITION", 24, 1,
+           st.TextColour);
+  WaitAnyKey(p);
+  // QuitGame empties the cell being entered; the key is cleared so that no
+  // "QUIT" goes to a partner who can no longer hear it.
+  p.files.Close(3);
+  if (p.modes.close_link) p.modes.close_link(p);
+  st.KeyResult = "";
+  st.LastKeyCode = 0;
+  return p.modes.quit_game.run ? p.modes.quit_game : kMainMenuFull;
+}
+
+Step DiskFull(Program& p) {
+  ProgramState& st = p.st;
+  ShowLine(p, "DISK FULL - REPLACE DISKETTE IN DRIVE ", 24, 1, st.TextColour);
+  PutTextDirect(p, 0, st.PersonalDirectory + ".", 24, 39,
+                AttributeFor(p, st.TextColour));
+  WaitAnyKey(p);
+  return kMainMenuKeep;
+}
+
+Step OutOfMemory(Program& p) {
+  ShowLine(p, "YOU DO NOT HAVE ENOUGH MEMORY TO PLAY THE REQUESTED DEALS/CYCLE",
+           23, 1, p.st.TextColour);
+  ShowLine(p, "IT IS NECESSARY TO REBOOT THE PROGRAM", 24, 1, p.st.TextColour);
+  WaitAnyKey(p);
+  return kExitProgram;
+}
+
+Step PrinterNotOn(Program& p) {
+  ShowLine(p, "PRINTER NOT ON - DO YOU WANT TO CONTINUE? (Y/N)", 25, 1,
+           p.st.TextColour);
+  ChooseKey(p, "YN", 1);
+  if (p.st.KeyResult == "Y" && p.modes.print_retry.run) return p.modes.print_retry;
+  p.st.PrintingOn = false;
+  return kMainMenuKeep;
+}
+
+Step NoSavedPosition(Program& p) {
+  if (p.st.NextDeal == 0) p.st.NextDeal = 1;
+  return p.modes.new_cycle.run ? p.modes.new_cycle : kMainMenuFull;
+}
 
 Step GeneralRecovery(Program& p, const RuntimeFault& fault) {
   for (int row = 22; row <= 24; ++row) ClearToLineEnd(p, row, 1);
@@ -24,13 +74,38 @@ Step GeneralRecovery(Program& p, const RuntimeFault& fault) {
   s.PrintLineEnd();
   s.Print("OTHERWISE REPORT ABOVE MESSAGE AND CIRCUMSTANCES TO VORNEX SOFTWARE.");
   WaitAnyKey(p);
-  for (int number : {3, 4, 5}) p.files.Close(number);
+  CloseFiles345(p);
   return kMainMenuFull;
 }
 
 }  // namespace
 
+void InstallErrorTrap(Program& p) { p.error_handler = HandleError; }
+
 Step HandleError(Program& p, const RuntimeFault& fault) {
+  ProgramState& st = p.st;
+  const int code = fault.code;
+  if (st.LinkMode == "ACT" && (code == fault::kDeviceTimeout ||
+                               code == fault::kDeviceFault)) {
+    return CommunicationLost(p);
+  }
+  if (code == fault::kDiskFull) return DiskFull(p);
+  if (code == fault::kOutOfMemory) return OutOfMemory(p);
+  if (code == fault::kOutOfPaper || code == fault::kDeviceFault) {
+    return PrinterNotOn(p);
+  }
+  // Only a missing position starts a new cycle; any other missing file
+  // (MISCDATA, COMMENT) is a failure the user must see.
+  if (code == fault::kFileNotFound && st.RestoringPosition) {
+    st.RestoringPosition = false;
+    return NoSavedPosition(p);
+  }
+  if (code == fault::kDiskNotReady) {
+    // The drive searches handle their own drives; elsewhere a drive that is
+    // not ready returns silently to the menu.
+    CloseFiles345(p);
+    return kMainMenuFull;
+  }
   return GeneralRecovery(p, fault);
 }
 

@@ -57,6 +57,8 @@ struct Modes {
   // Where the error trap and Alt+S continue.
   Step quit_game{};
   Step new_cycle{};
+  Step print_retry{};                     // the printing step of a report
+  void (*close_link)(Program&) = nullptr;  // drops the remote link
 };
 
 class Program {
@@ -89,6 +91,8 @@ class Program {
   int prompt_pointer = 0;
   // Set while the driver is installed (between start-up and exit).
   bool driver_installed = false;
+  // The error trap in force; null before start-up installs it.
+  Step (*error_handler)(Program&, const RuntimeFault&) = nullptr;
 };
 
 }  // namespace korvale

@@ -106,6 +106,12 @@ struct ProgramState {
   int MistakeCount = 0;
   float BidCount = 0;
 
+  // Set while a saved position is being read: a missing file then means a
+  // new cycle.
+  bool RestoringPosition = false;
+  // Whether a report is sent to the printer.
+  bool PrintingOn = false;
+
   // Keyboard entry. KeyFilterTable rows 1-4 are the input modes; row 0 is
   // unused.
   std::array<KeyFilterRow, 5> KeyFilterTable{};

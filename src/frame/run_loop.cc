@@ -7,6 +7,17 @@
 
 namespace korvale {
 
+namespace {
+
+// Before start-up installs the trap, a fault has nowhere to go: it ends the
+// program as a fatal error.
+Step Recover(Program& program, const RuntimeFault& fault) {
+  if (!program.error_handler) throw;
+  return program.error_handler(program, fault);
+}
+
+}  // namespace
+
 void RunLoop(Program& program, Step step) {
   while (!step.Ends()) {
     try {
@@ -14,9 +25,9 @@ void RunLoop(Program& program, Step step) {
     } catch (const Transfer& transfer) {
       step = transfer.next;
     } catch (const RuntimeFault& fault) {
-      step = HandleError(program, fault);
+      step = Recover(program, fault);
     } catch (const std::bad_alloc&) {
-      step = HandleError(program, RuntimeFault(fault::kOutOfMemory));
+      step = Recover(program, RuntimeFault(fault::kOutOfMemory));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "frame/startup.h"
 
+#include "frame/error_trap.h"
 #include "frame/field_editors.h"
 #include "frame/keys.h"
 #include "frame/main_menu.h"
@@ -25,7 +26,7 @@ Step StartProgram(Program& p) {
   st.Digits = "0123456789";
   st.Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
   st.Punctuation = "`~!@#$%^&*()_-+=|\\[{]};:',<.>/?";
-  // The error trap is the run loop's own and is in force from here on.
+  InstallErrorTrap(p);
   NormalColours(p);  // the 80-column colour text mode
   p.screen.Clear();
   FillKeyFilterTable(p);
