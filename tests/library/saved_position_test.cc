@@ -1,0 +1,198 @@
+#include "library/saved_position.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/startup.h"
+#include "platform/faulty_disk.h"
+#include "support/harness.h"
+
+namespace korvale {
+namespace {
+
+using testing::Harness;
+
+// A game state with something in every field the position holds.
+void FillGame(ProgramState& st, int slots) {
+  st.GameName = "GAME1";
+  st.GameFileName = "GAME1.FIL";
+  st.ResizeSlots(slots);
+  st.NextDeal = 2401;
+  st.CurrentSlot = slots;
+  st.ContinuousMode = "Continuous";
+  st.RecordMistakes = "Y";
+  for (int s = 1; s <= slots; ++s) {
+    Slot& slot = st.Slots[static_cast<size_t>(s)];
+    slot.SlotDealNumber = 2400 - s;
+    slot.ScriptedBusy = s % 2;
+    slot.ScriptedPending = (s / 2) % 2;
+    slot.SlotContract = s % 3 == 0 ? "Pass Out" : (s % 3 == 1 ? "4S W" : "");
+    slot.SlotPoints = s % 13;
+    slot.AuctionCells[1] = "1 SW";
+    slot.AuctionCells[2] = "2 H*N";
+    slot.AuctionCells[17] = "D'bleN";
+    slot.AuctionCells[36] = "PassS";
+  }
+  for (int k = 0; k <= 12; ++k) {
+    st.PointsHistogram[static_cast<size_t>(k)] = k * 3;
+    st.SetBandCounts[static_cast<size_t>(k)] = 12 - k;
+  }
+  st.GameCalls = 321;
+  st.MistakeCount = 17;
+  st.BidCount = 12.5f;
+}
+
+int Lines(const std::string& bytes) {
+  int lines = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); ++i) lines += bytes.compare(i, 2, "\r\n") == 0;
+  return lines;
+}
+
+TEST(SavedPosition, RoundTripsEveryField) {
+  for (int slots : {1, 10, 500}) {
+    ProgramState saved;
+    FillGame(saved, slots);
+    saved.BidCount = 12;
+    std::string bytes = EncodePosition(saved, false);
+    EXPECT_EQ(Lines(bytes), 1 + 5 * slots + 13 + 1) << slots;
+    ProgramState restored;
+    restored.ResizeSlots(3);
+    std::string why;
+    ASSERT_TRUE(DecodePosition(bytes, false, restored, &why)) << why;
+    EXPECT_EQ(restored.SlotCount, slots);
+    EXPECT_EQ(restored.Slots.size(), static_cast<size_t>(slots) + 1);
+    EXPECT_EQ(restored.NextDeal, 2401);
+    EXPECT_EQ(restored.CurrentSlot, slots);
+    EXPECT_EQ(restored.ContinuousMode, "Continuous");
+    EXPECT_EQ(restored.RecordMistakes, "Y");
+    for (int s = 1; s <= slots; ++s) {
+      const Slot& a = saved.Slots[static_cast<size_t>(s)];
+      const Slot& b = restored.Slots[static_cast<size_t>(s)];
+      ASSERT_EQ(a.SlotDealNumber, b.SlotDealNumber);
+      ASSERT_EQ(a.SlotContract, b.SlotContract);
+      ASSERT_EQ(a.SlotPoints, b.SlotPoints);
+      ASSERT_EQ(a.ScriptedBusy, b.ScriptedBusy);
+      ASSERT_EQ(a.ScriptedPending, b.ScriptedPending);
+      ASSERT_EQ(a.AuctionCells, b.AuctionCells);
+    }
+    EXPECT_EQ(restored.PointsHistogram, saved.PointsHistogram);
+    EXPECT_EQ(restored.SetBandCounts, saved.SetBandCounts);
+    EXPECT_EQ(restored.GameCalls, 321);
+    EXPECT_EQ(restored.MistakeCount, 17);
+    EXPECT_EQ(restored.BidCount, 12.0f);
+  }
+}
+
+TEST(SavedPosition, LinesAreQuotedCommaSeparatedAndCrLf) {
+  ProgramState st;
+  FillGame(st, 1);
+  st.PartnerName = "ANNE";
+  st.PartnerSeat = "W";
+  std::string bytes = EncodePosition(st, true);
+  EXPECT_EQ(bytes.substr(0, 46),
+            "\"ANNE\",\"W\"\r\n2401,1,1,\"Continuous\",\"Y\"\r\n0,1,\"4S W\"");
+  EXPECT_NE(bytes.find("\"1 SW\",\"2 H*N\",\"\",\"\""), std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - 11), "321,17,12\r\n");
+  EXPECT_EQ(Lines(bytes), 1 + 1 + 5 + 13 + 1);
+}
+
+TEST(SavedPosition, DamagedOrShortFilesAreNotTakenAsPositions) {
+  ProgramState saved;
+  FillGame(saved, 10);
+  const std::string good = EncodePosition(saved, false);
+  ProgramState remote_saved = saved;
+  remote_saved.PartnerName = "BOB";
+  remote_saved.PartnerSeat = "E";
+  struct Case {
+    std::string name, bytes;
+  } cases[] = {
+      {"short", good.substr(0, good.size() / 2)},
+      {"empty", ""},
+      {"remote file read alone", EncodePosition(remote_saved, true)},
+      {"slot count too big", "1,1,501,\"\",\"N\"\r\n" + good.substr(good.find("\r\n") + 2)},
+      {"garbage number", "x1,1,10,\"\",\"N\"" + good.substr(good.find("\r\n"))},
+      {"bad deal", [&] {
+         std::string b = good;
+         b.replace(b.find(",2399\r\n"), 7, ",0\r\n");
+         return b;
+       }()},
+  };
+  for (const auto& c : cases) {
+    ProgramState st;
+    st.ResizeSlots(4);
+    st.NextDeal = 77;
+    std::string why;
+    EXPECT_FALSE(DecodePosition(c.bytes, false, st, &why)) << c.name;
+    EXPECT_FALSE(why.empty()) << c.name;
+    EXPECT_EQ(st.SlotCount, 4) << c.name;  // untouched
+    EXPECT_EQ(st.NextDeal, 77) << c.name;
+  }
+}
+
+class QuitGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.Run(kStartProgram);
+    FillGame(h.st(), 10);
+    h.st().CurrentSlot = 3;
+    h.st().InAuction = true;
+    h.st().AuctionRound = 2;
+    h.st().AuctionSeat = 3;  // cell 11
+    h.st().Slots[3].AuctionCells[11] = "3";
+  }
+  MemoryDisk& disk() { return static_cast<MemoryDisk&>(h.disk()); }
+  Harness h;
+};
+
+TEST_F(QuitGameTest, WritesThePositionWithoutTheCallBeingTyped) {
+  h.Run(kQuitGame);
+  ASSERT_TRUE(disk().HasFile("GAME1"));
+  std::string bytes = disk().Contents("GAME1");
+  EXPECT_EQ(Lines(bytes), 65);
+  EXPECT_EQ(h.st().Slots[3].AuctionCells[11], "");
+  EXPECT_EQ(h.st().BidCount, 12.0f);  // its integer part, kept in memory too
+  EXPECT_EQ(bytes.substr(bytes.size() - 11), "321,17,12\r\n");
+  EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
+}
+
+TEST_F(QuitGameTest, RandomPracticeWritesNothing) {
+  h.st().GameName = "RANGAM";
+  h.st().GameFileName = "";
+  h.Run(kQuitGame);
+  EXPECT_FALSE(disk().HasFile("RANGAM"));
+  EXPECT_EQ(h.st().Slots[3].AuctionCells[11], "");
+}
+
+TEST_F(QuitGameTest, AFullDiskKeepsTheOldPositionAndShowsTheRecovery) {
+  disk().SetFile("GAME1", "OLD POSITION");
+  Harness full(std::make_unique<FaultyDisk>(disk()));
+  full.Run(kStartProgram);
+  static_cast<FaultyDisk&>(full.disk()).FailWritesAfter(100);
+  FillGame(full.st(), 10);
+  full.st().PersonalDirectory = "C:";
+  full.st().GameName = "GAME1";
+  EXPECT_FALSE(full.Run(kQuitGame));
+  EXPECT_EQ(testing::Trimmed(full.Row(24)), "DISK FULL - REPLACE DISKETTE IN DRIVE C:.");
+  EXPECT_EQ(disk().Contents("GAME1"), "OLD POSITION");
+}
+
+TEST_F(QuitGameTest, RestoreReadsItBackAndKeepsADamagedFileAside) {
+  h.Run(kQuitGame);
+  ProgramState& st = h.st();
+  st.ResizeSlots(2);
+  st.GameName = "GAME1";
+  RestoreResult result{};
+  ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p); }));
+  EXPECT_EQ(result, RestoreResult::kRestored);
+  EXPECT_EQ(st.SlotCount, 10);
+  EXPECT_EQ(st.Slots[1].AuctionCells[2], "2 H*N");
+  EXPECT_EQ(testing::Trimmed(h.Row(25)), "Processing....Please wait....");
+
+  disk().SetFile("GAME1", "1,1,10\r\n");
+  ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p); }));
+  EXPECT_EQ(result, RestoreResult::kDamaged);
+  EXPECT_FALSE(disk().HasFile("GAME1"));
+  EXPECT_EQ(disk().Contents("GAME1.BAD"), "1,1,10\r\n");
+}
+
+}  // namespace
+}  // namespace korvale
