@@ -88,7 +88,7 @@ TEST(SavedPosition, LinesAreQuotedCommaSeparatedAndCrLf) {
   st.PartnerName = "ANNE";
   st.PartnerSeat = "W";
   std::string bytes = EncodePosition(st, true);
-  EXPECT_EQ(bytes.substr(0, 46),
+  EXPECT_EQ(bytes.substr(0, 49),
             "\"ANNE\",\"W\"\r\n2401,1,1,\"Continuous\",\"Y\"\r\n0,1,\"4S W\"");
   EXPECT_NE(bytes.find("\"1 SW\",\"2 H*N\",\"\",\"\""), std::string::npos);
   EXPECT_EQ(bytes.substr(bytes.size() - 11), "321,17,12\r\n");
