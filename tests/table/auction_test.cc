@@ -1,0 +1,238 @@
+#include "table/auction.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "library/deal_files.h"
+#include "table_fixture.h"
+
+namespace korvale {
+namespace {
+
+using testing::TableTest;
+using testing::Trimmed;
+
+class AuctionTest : public TableTest {
+ protected:
+  AuctionTest() {
+    Modes& m = h.p().modes;
+    m.next_slot_advance = Step{"NextSlotAdvance", nullptr};
+    m.score_contract = Step{"ScoreContract", nullptr};
+    m.quit_game = Step{"QuitGame", nullptr};
+  }
+
+  // The deal of the slot: West holds AKQ2 / JT9 / 876 / 54, East 3 / AKQ8 /
+  // AKQ / AKQJ2 (tens written "10").
+  void SetDeal(const std::string& dealer, std::string_view scripted = "    ") {
+    Deal& d = h.st().CurrentDeal;
+    d.Holdings = {"", "AKQ2", "J109", "876", "54", "3", "AKQ8", "AKQ", "AKQJ2"};
+    d.DealerName = dealer;
+    d.TurnLetter = dealer.substr(0, 1);
+    DecodeScriptedCall(scripted, d);
+  }
+
+  // One visit of the table: a fresh screen, then the auction with the keys.
+  // Returns the name of the step it ends with ("" when the keys ran out).
+  std::string Visit(const std::vector<std::string>& keys,
+                    CallExchange* link = nullptr) {
+    h.screen.Clear();
+    Press(keys);
+    std::string next;
+    h.Call([&](Program& p) {
+      next = (link ? PlayRemoteAuction(p, *link) : PlayAuction(p)).name;
+    });
+    return next;
+  }
+
+  std::string Grid(int cell) {
+    static const int kColumns[] = {6, 13, 21, 28};
+    return Trimmed(h.Text(15 + (cell - 1) / 4, kColumns[(cell - 1) % 4], 6));
+  }
+};
+
+TEST_F(AuctionTest, PlayingAloneEachVisitTakesOneCall) {
+  SetDeal("West");
+  EXPECT_EQ(Visit({"F3", "ENTER"}), "NextSlotAdvance");
+  EXPECT_EQ(cell(1), "1 HW");
+  EXPECT_EQ(cell(2), "PassN");
+  EXPECT_EQ(Grid(1), "1 H");
+  EXPECT_EQ(Grid(2), "");  // North's pass shows on the next visit
+  EXPECT_EQ(h.Text(7, 15, 11), " WEST HAND ");
+  EXPECT_FALSE(h.st().InAuction);
+  EXPECT_EQ(h.st().SessionCalls, 1);
+  EXPECT_EQ(h.st().GameCalls, 1);
+
+  // The next visit shows both calls and waits for East, with East's hand.
+  EXPECT_EQ(Visit({}), "");
+  EXPECT_EQ(Grid(1), "1 H");
+  EXPECT_EQ(Grid(2), "Pass");
+  EXPECT_EQ(h.Text(7, 15, 11), " EAST HAND ");
+  EXPECT_TRUE(h.st().InAuction);
+  EXPECT_EQ(h.st().AuctionRound, 0);
+  EXPECT_EQ(h.st().AuctionSeat, 3);
+}
+
+TEST_F(AuctionTest, ThreePassesEndTheAuction) {
+  struct Case {
+    std::string dealer;
+    int last_cell;  // the closing pass
+  };
+  const std::vector<Case> cases = {
+      {"West", 4}, {"North", 5}, {"East", 6}, {"South", 7}};
+  for (const Case& c : cases) {
+    h.st().ResizeSlots(3);
+    SetDeal(c.dealer);
+    EXPECT_EQ(Visit({"P", "ENTER"}), "NextSlotAdvance") << c.dealer;
+    EXPECT_EQ(Visit({"P", "ENTER"}), "ScoreContract") << c.dealer;
+    EXPECT_EQ(slot().SlotContract, "PASS");
+    EXPECT_TRUE(IsPass(cell(c.last_cell))) << c.dealer;
+    EXPECT_EQ(cell(c.last_cell + 1), "") << c.dealer;
+    EXPECT_FALSE(h.st().InAuction);
+  }
+}
+
+TEST_F(AuctionTest, TheClosingDisplay) {
+  SetDeal("West");
+  Visit({"F3", "ENTER"});
+  EXPECT_EQ(Visit({"P", "ENTER"}), "ScoreContract");
+  EXPECT_EQ(slot().SlotContract, "1H W");
+  EXPECT_EQ(Grid(4), "Pass");  // South's closing pass is shown
+  EXPECT_EQ(h.Text(7, 7, 11), " WEST HAND ");
+  EXPECT_EQ(h.Text(7, 23, 11), " EAST HAND ");
+  EXPECT_EQ(Trimmed(h.Text(9, 8, 16)), "\x06  AKQ2");
+  EXPECT_EQ(Trimmed(h.Text(12, 24, 16)), "\x05  AKQJ2");
+  EXPECT_EQ(h.Text(7, 1, 6), "      ");
+}
+
+TEST_F(AuctionTest, TheGridHeaderAndTheCallKeys) {
+  SetDeal("West");
+  Visit({});
+  EXPECT_EQ(h.Text(14, 5, 29), " WEST   NORTH   EAST   SOUTH ");
+  EXPECT_EQ(h.Fg(14, 5), h.st().BackColour);
+  EXPECT_EQ(h.Bg(14, 5), h.st().TextColour);
+  EXPECT_EQ(Trimmed(h.Row(25)),
+            "F1=C F2=D F3=H F4=S F5=NT F6=Pass F7=Dbl F8=Rdbl F9=+ "
+            "F10/ESC=CANCEL ALT+S=QUIT");
+  // Key names inverse, their meanings highlighted.
+  EXPECT_EQ(h.Fg(25, 1), h.st().BackColour);
+  EXPECT_EQ(h.Bg(25, 1), h.st().TextColour);
+  EXPECT_EQ(h.Fg(25, 3), h.st().HighlightColour);
+  EXPECT_EQ(h.Bg(25, 3), h.st().BackColour);
+}
+
+TEST_F(AuctionTest, AScriptedCallWithANoteShowsItsKind) {
+  SetDeal("North", "N1SW");
+  EXPECT_EQ(Visit({}), "");  // North opens before the walk; East to call
+  EXPECT_EQ(cell(2), "1 S*N");
+  EXPECT_EQ(Grid(2), "1 S*");
+  EXPECT_EQ(h.Text(5, 15, 9), " *  Weak ");
+  EXPECT_EQ(h.Fg(5, 16), h.st().HighlightColour);
+  EXPECT_EQ(h.Bg(5, 16), h.st().TextColour);
+  EXPECT_EQ(h.Fg(5, 19), h.st().HighlightColour);
+  EXPECT_EQ(h.Bg(5, 19), h.st().BackColour);
+}
+
+TEST_F(AuctionTest, AnEmptyCallIsAskedForAgain) {
+  SetDeal("West");
+  EXPECT_EQ(Visit({"ENTER", "P", "ENTER"}), "NextSlotAdvance");
+  EXPECT_EQ(h.screen.Beeps(), 1u);
+  EXPECT_EQ(cell(1), "PassW");
+  EXPECT_EQ(h.st().SessionCalls, 1);
+}
+
+TEST_F(AuctionTest, AltSLeavesTheCellForQuitGame) {
+  SetDeal("West");
+  Visit({"F3", "ENTER"});
+  try {
+    Visit({"2", "ALT+S"});
+    FAIL() << "no transfer";
+  } catch (const Transfer& t) {
+    EXPECT_STREQ(t.next.name, "QuitGame");
+  }
+  EXPECT_EQ(cell(3), "");
+  EXPECT_TRUE(h.st().InAuction);
+  EXPECT_EQ(4 * h.st().AuctionRound + h.st().AuctionSeat, 3);
+  EXPECT_EQ(h.st().LastKeyCode, 31);
+}
+
+TEST_F(AuctionTest, AFullGridEndsWithTheLastBid) {
+  SetDeal("West");
+  slot().AuctionCells = testing::FullAuction();
+  EXPECT_EQ(Visit({}), "ScoreContract");
+  EXPECT_EQ(slot().SlotContract, "4H W");
+  EXPECT_EQ(Trimmed(h.Text(20, 40, 41)), "  The contract award is being determined");
+  EXPECT_EQ(Trimmed(h.Text(21, 40, 41)), "by the final bid made. Your auction has");
+  EXPECT_EQ(Trimmed(h.Text(22, 40, 41)), "depleted the allocated bidding fields.");
+  EXPECT_EQ(Grid(36), "Pass");
+}
+
+// A partner at the other end of the link, playing from a script.
+class ScriptedPartner : public CallExchange {
+ public:
+  explicit ScriptedPartner(std::deque<std::string> calls)
+      : calls_(std::move(calls)) {}
+  std::string ReceiveCall(Program&) override {
+    std::string call = calls_.front();
+    calls_.pop_front();
+    return call;
+  }
+  void SendCall(Program&, std::string_view call) override {
+    sent.emplace_back(call);
+  }
+  std::vector<std::string> sent;
+
+ private:
+  std::deque<std::string> calls_;
+};
+
+TEST_F(AuctionTest, RemotePlayRunsTheWholeAuctionInOneVisit) {
+  h.st().PartnerSeat = "W";
+  SetDeal("West");
+  ScriptedPartner west({"1 HW", "4 HW"});
+  // Keys typed while the partner's call is awaited are dropped; the test
+  // types East's keys once the table waits for them.
+  EXPECT_EQ(Visit({"P", "ENTER"}, &west), "");
+  EXPECT_EQ(cell(3), "");
+  EXPECT_EQ(Grid(1), "1 H");
+  EXPECT_EQ(Grid(2), "Pass");  // North's calls are shown as they are made
+  EXPECT_EQ(Visit({"F3", "ENTER"}, &west), "");
+  EXPECT_EQ(Grid(5), "4 H");
+  EXPECT_EQ(Visit({"P", "ENTER"}, &west), "ScoreContract");
+  EXPECT_EQ(west.sent, (std::vector<std::string>{"2 HE", "PassE"}));
+  EXPECT_EQ(slot().SlotContract, "4H W");
+  EXPECT_EQ(h.st().SessionCalls, 2);
+}
+
+TEST_F(AuctionTest, TheLocalHandInRemotePlay) {
+  h.st().PartnerSeat = "W";
+  SetDeal("West");
+  ScriptedPartner west({"1 HW"});
+  Visit({}, &west);
+  EXPECT_EQ(h.Text(7, 15, 11), " EAST HAND ");
+  h.st().PartnerSeat = "E";
+  h.st().ResizeSlots(3);
+  ScriptedPartner east({});
+  Visit({}, &east);
+  EXPECT_EQ(h.Text(7, 15, 11), " WEST HAND ");
+}
+
+TEST_F(AuctionTest, APartnersQuitEndsTheGame) {
+  h.st().PartnerSeat = "W";
+  SetDeal("West");
+  ScriptedPartner west({"QUIT"});
+  h.st().LastKeyCode = 31;
+  try {
+    Visit({}, &west);
+    FAIL() << "no transfer";
+  } catch (const Transfer& t) {
+    EXPECT_STREQ(t.next.name, "QuitGame");
+  }
+  EXPECT_EQ(cell(1), "");
+  EXPECT_EQ(h.st().LastKeyCode, 0);  // no quit is sent back
+}
+
+}  // namespace
+}  // namespace korvale
