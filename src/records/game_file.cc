@@ -1,0 +1,186 @@
+#include "records/game_file.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "frame/open_files.h"
+#include "frame/program.h"
+#include "platform/dos_path.h"
+#include "platform/record_file.h"
+
+namespace korvale {
+
+namespace {
+
+constexpr int kNameField = 20;
+
+std::string Int16Bytes(int value) {
+  const auto bits = static_cast<uint16_t>(static_cast<int16_t>(value));
+  return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+}
+
+int Int16At(std::string_view bytes, size_t offset) {
+  const auto low = static_cast<uint8_t>(bytes[offset]);
+  const auto high = static_cast<uint8_t>(bytes[offset + 1]);
+  return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+}
+
+// Left-justified in `width` bytes: blank-padded, cut after `width`.
+std::string Field(std::string_view text, size_t width) {
+  std::string field(text.substr(0, width));
+  field.resize(width, ' ');
+  return field;
+}
+
+std::string_view ContractOf(std::string_view record) {
+  return record.substr(0, 4);
+}
+
+// Compares the first name.size() bytes of a register name field with the
+// name, ignoring ASCII case: names typed in lower case and names listed from
+// the directory refer to the same file.
+bool NameFieldStartsWith(std::string_view record, std::string_view name) {
+  if (name.size() > kNameField) return false;
+  return DosUpper(record.substr(0, name.size())) == DosUpper(name);
+}
+
+// The register open as file 4 for the duration of one operation; closed on
+// every way out, but only when this operation opened it.
+class RegisterHandle {
+ public:
+  RegisterHandle(Program& p, OpenMode mode) : p_(p) {
+    p.files.Open(kRegisterFile,
+                 RecordFile::Open(p.disk, p.st.PersonalDirectory + "STARTDL",
+                                  mode, kRegisterLength));
+    opened_ = true;
+  }
+  ~RegisterHandle() {
+    if (opened_) p_.files.Close(kRegisterFile);
+  }
+  RegisterHandle(const RegisterHandle&) = delete;
+  RegisterHandle& operator=(const RegisterHandle&) = delete;
+
+  RecordFile& file() { return p_.files.Get(kRegisterFile); }
+
+ private:
+  Program& p_;
+  bool opened_ = false;
+};
+
+// The slot's record, without syncing; false when there is no such slot or
+// its deal number cannot address a result record.
+bool WriteSlotRecord(Program& p, int slot) {
+  if (slot < 1 || static_cast<size_t>(slot) >= p.st.Slots.size()) return false;
+  const Slot& s = p.st.Slots[static_cast<size_t>(slot)];
+  if (s.SlotDealNumber < 1 || s.SlotDealNumber > p.st.DealCount) return false;
+  p.files.Get(kGameFile).Write(
+      s.SlotDealNumber, Field(s.SlotContract, 4) + Int16Bytes(s.SlotPoints));
+  return true;
+}
+
+}  // namespace
+
+GameFileState OpenGameFile(Program& p) {
+  ProgramState& st = p.st;
+  st.ErrorLocation = "STARTFIL";
+  // One handle per game: a game file left open by an earlier game that ended
+  // in the error trap would otherwise make every later open fail with 55.
+  p.files.Close(kGameFile);
+  p.files.Open(kGameFile,
+               RecordFile::Open(p.disk, st.PersonalDirectory + st.GameFileName,
+                                OpenMode::kReadWrite, kResultLength));
+  RecordFile& file = p.files.Get(kGameFile);
+
+  GameFileState state = GameFileState::kNew;
+  if (file.Length() > 0) {
+    const int marker_record = st.DealCount + 1;
+    if (ContractOf(file.Read(marker_record)) == kEndMarker) {
+      state = GameFileState::kExisting;
+    } else {
+      const std::string legacy = file.Read(kLegacyMarkerRecord);
+      if (ContractOf(legacy) == kEndMarker) {
+        const std::string points = legacy.substr(4, 2);
+        file.Write(kLegacyMarkerRecord, "    " + points);
+        file.Write(marker_record, std::string(kEndMarker) + points);
+        file.Sync();
+        state = GameFileState::kExisting;
+      }
+    }
+  }
+  st.ErrorLocation = "";
+  return state;
+}
+
+void InitialiseGameFile(Program& p) {
+  const int deals = std::max(p.st.DealCount, 0);
+  std::string block(static_cast<size_t>(deals) * kResultLength, ' ');
+  block += kEndMarker;
+  block += "  ";
+  // One write of the whole block holds the same bytes as the records
+  // written one by one, in a fraction of the time.
+  RecordFile& file = p.files.Get(kGameFile);
+  file.file().WriteAt(0, block.data(), block.size());
+  file.Sync();
+}
+
+void RegisterStartingDeal(Program& p) {
+  ProgramState& st = p.st;
+  // Before the register is touched, so that a failing register still leaves
+  // the new cycle a deal to start from.
+  if (st.NextDeal == 0) st.NextDeal = 1;
+  try {
+    RegisterHandle reg(p, OpenMode::kReadWrite);
+    int r = 1;
+    for (std::string record = reg.file().Read(r);
+         record[0] != ' ' && !NameFieldStartsWith(record, st.GameFileName) &&
+         Int16At(record, kNameField) != 0;
+         record = reg.file().Read(r)) {
+      ++r;
+    }
+    reg.file().Write(r, Field(st.GameFileName, kNameField) +
+                            Int16Bytes(st.NextDeal) + "  ");
+    reg.file().Sync();
+  } catch (const RuntimeFault&) {
+    // The register only guides the reports; a game is never held up by it.
+  }
+}
+
+std::optional<int> LookupStartingDeal(Program& p,
+                                      std::string_view game_file_name) {
+  if (!p.disk.Exists(p.st.PersonalDirectory + "STARTDL")) return std::nullopt;
+  RegisterHandle reg(p, OpenMode::kRead);
+  for (int r = 1;; ++r) {
+    const std::string record = reg.file().Read(r);
+    const int deal = Int16At(record, kNameField);
+    if (deal == 0) return std::nullopt;
+    if (NameFieldStartsWith(record, game_file_name)) return deal;
+  }
+}
+
+void WriteResult(Program& p, int slot) {
+  if (WriteSlotRecord(p, slot)) p.files.Get(kGameFile).Sync();
+}
+
+void WriteCycleResults(Program& p) {
+  for (int slot = 1; slot <= p.st.SlotCount; ++slot) WriteSlotRecord(p, slot);
+  p.files.Get(kGameFile).Sync();
+}
+
+ResultRecord ReadResult(Program& p, int deal) {
+  const std::string record = p.files.Get(kGameFile).Read(deal);
+  return {std::string(ContractOf(record)), Int16At(record, 4)};
+}
+
+bool IsValidGameName(std::string_view name) {
+  if (name.empty() || name.size() > 8) return false;
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) return false;
+    if (std::string_view("\\:. *?").find(c) != std::string_view::npos) {
+      return false;
+    }
+  }
+  return IsValidDosName(std::string(name) + ".FIL");
+}
+
+}  // namespace korvale

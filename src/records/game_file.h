@@ -1,0 +1,95 @@
+#pragma once
+// The game file of a named game and the starting-deal register.
+//
+// Game file: PersonalDirectory + GameFileName, open as file 6 while the game
+// is played. Fixed records of 6 bytes, no header; record k is the result of
+// deal k: the contract text left-justified in 4 bytes (blank-padded), then
+// the points as a little-endian signed 16-bit integer. A deal not played yet
+// holds six blanks. Record DealCount + 1 is the end marker " END" and two
+// blanks; a file without it is a new game file.
+//
+// Register: "STARTDL" in the personal directory, shared by every game file
+// there, opened as file 4 only inside each register operation. Records of 24
+// bytes: the game file name blank-padded to 20, the starting deal as a
+// little-endian signed 16-bit integer, two blanks. Records are used from 1
+// without gaps; the first whose starting deal reads as 0 (normally the NULs
+// past the end of the file) ends the register.
+//
+// Every write of a result is synced before the call returns, so a result is
+// on the disk before the next prompt. Faults (RuntimeFault) go to the error
+// trap, except inside RegisterStartingDeal.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvale {
+
+class Program;
+
+inline constexpr int kResultLength = 6;
+inline constexpr int kRegisterLength = 24;
+inline constexpr int kRegisterFile = 4;
+// Game files written while the library held 2400 deals keep their end marker
+// in this record.
+inline constexpr int kLegacyMarkerRecord = 2401;
+inline constexpr std::string_view kEndMarker = " END";
+
+enum class GameFileState { kExisting, kNew };
+
+// Opens PersonalDirectory + GameFileName as file 6 with 6-byte records,
+// creating it empty when absent; a file 6 left open by an earlier game is
+// closed first. The game exists when record DealCount + 1 holds the end
+// marker. A legacy marker in record 2401 is moved there: record 2401 becomes
+// a blank playable record (its points bytes kept) and record DealCount + 1
+// receives the marker with those points bytes; the game then exists.
+// Anything else is a new game. ErrorLocation is "STARTFIL" while this runs
+// and "" once it returns; a fault leaves it at "STARTFIL" for the error
+// screen.
+GameFileState OpenGameFile(Program& p);
+
+// Writes records 1..DealCount as six blanks and record DealCount + 1 as the
+// end marker, in one write of the whole block, and syncs it. Records beyond
+// the marker are left as they are. REQUIRES: the game file is open (52
+// otherwise).
+void InitialiseGameFile(Program& p);
+
+// Records GameFileName's starting deal NextDeal in the register: the record
+// that already names this game file is overwritten, otherwise the first
+// unused record is taken. NextDeal 0 becomes 1 first. Runs under its own
+// trap: any fault is swallowed and the register is closed, so the set-up
+// always goes on with its new cycle.
+void RegisterStartingDeal(Program& p);
+
+// The starting deal registered for a game file name (with ".FIL"), or none.
+// A missing register has no entries (and is not created). Names are matched
+// without regard to ASCII case. The value is returned as stored; a damaged
+// register may hold a deal outside 1..DealCount.
+std::optional<int> LookupStartingDeal(Program& p,
+                                      std::string_view game_file_name);
+
+// Writes SlotContract and SlotPoints of the slot as record SlotDealNumber and
+// syncs. "Pass Out" is stored as "Pass"; points outside 16 bits wrap. A slot
+// whose deal number lies outside 1..DealCount is not written, so the end
+// marker can never be overwritten. REQUIRES: the game file is open.
+void WriteResult(Program& p, int slot);
+
+// WriteResult for every slot 1..SlotCount, with one sync at the end: the
+// results of a finished cycle.
+void WriteCycleResults(Program& p);
+
+struct ResultRecord {
+  std::string contract;  // the 4 bytes as stored (blanks or NULs included)
+  int points = 0;        // signed 16-bit; a blank record reads 8224
+};
+
+// The record of a deal, unchanged; past the end of the file it reads as four
+// NULs and 0 points. REQUIRES: the game file is open; deal >= 1 (63 else).
+ResultRecord ReadResult(Program& p, int deal);
+
+// Whether a typed game name can name a game file: 1 to 8 characters that,
+// with ".FIL" added, form a valid DOS file name, and no backslash, colon,
+// full stop, blank, wildcard or control character.
+bool IsValidGameName(std::string_view name);
+
+}  // namespace korvale

@@ -1,0 +1,78 @@
+#include "records/saved_game_list.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/program.h"
+#include "frame/prompts.h"
+#include "frame/screen_services.h"
+
+namespace korvale {
+
+namespace {
+
+constexpr int kEntryWidth = 18;
+
+// One entry in 18 columns: the name part padded to 8, the extension with its
+// full stop padded to 4 (four blanks without one), then six blanks where a
+// directory would show "<DIR> ".
+std::string EntryText(const DirEntry& entry) {
+  std::string name = entry.name;
+  std::string extension;
+  if (size_t dot = name.find('.'); dot != std::string::npos) {
+    extension = name.substr(dot);
+    name.resize(dot);
+  }
+  name.resize(8, ' ');
+  extension.resize(4, ' ');
+  return name + extension + "      ";
+}
+
+}  // namespace
+
+int SavedGameList(Program& p) {
+  ProgramState& st = p.st;
+  Screen& screen = p.screen;
+  screen.Print("GAMES CURRENTLY ON FILE ARE:");
+  screen.PrintLineEnd();
+  screen.PrintLineEnd();
+  SetPrompt(p, Prompt::kActivateFile);
+  ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+
+  screen.Locate(5, 1);
+  screen.Colour(st.TextColour, st.BackColour);
+  screen.PrintLineEnd();
+  // Both questions are asked before anything is listed, so that a failing
+  // disk shows the message alone rather than under half a list.
+  std::vector<DirEntry> entries;
+  int64_t free_space = 0;
+  try {
+    entries = p.disk.List(st.PersonalDirectory + "*.FIL");
+    if (!entries.empty()) free_space = p.disk.FreeSpace(st.PersonalDirectory);
+  } catch (const RuntimeFault&) {
+    entries.clear();
+  }
+
+  if (entries.empty()) {
+    screen.Locate(screen.CursorRow() + 1, 1);
+    screen.Colour(st.HighlightColour, st.BackColour);
+    screen.Print("THERE ARE NO FILES WITH EXTENSION .");
+    screen.Print("FIL IN DIRECTORY " + st.PersonalDirectory + ".");
+    screen.PrintLineEnd();
+  } else {
+    for (const DirEntry& entry : entries) {
+      if (screen.CursorColumn() + kEntryWidth - 1 >= 80) screen.PrintLineEnd();
+      screen.Print(EntryText(entry));
+    }
+    screen.PrintLineEnd();
+    screen.PrintNumber(static_cast<long>(free_space));
+    screen.Print("Bytes free");
+    screen.PrintLineEnd();
+  }
+
+  HighlightColours(p);
+  return screen.CursorRow();
+}
+
+}  // namespace korvale

@@ -1,0 +1,372 @@
+#include "records/game_file.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frame/open_files.h"
+#include "platform/faulty_disk.h"
+#include "platform/memory_disk.h"
+#include "support/harness.h"
+
+namespace korvale {
+namespace {
+
+using testing::Harness;
+
+constexpr const char* kDir = "C:\\BRIDGE\\";
+constexpr const char* kGame1 = "C:\\BRIDGE\\GAME1.FIL";
+constexpr const char* kRegister = "C:\\BRIDGE\\STARTDL";
+
+std::string Blanks(size_t n) { return std::string(n, ' '); }
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string bytes;
+  for (int v : values) bytes += static_cast<char>(v);
+  return bytes;
+}
+
+// A register record: name padded to 20, starting deal, two blanks.
+std::string RegisterRecord(const std::string& name, int deal) {
+  std::string record = name + Blanks(20 - name.size());
+  record += Bytes({deal & 0xFF, (deal >> 8) & 0xFF});
+  return record + "  ";
+}
+
+// The program on a memory disk behind a fault-injecting one, with a personal
+// directory C:\BRIDGE\ and the game GAME1.
+class GameFileTest : public ::testing::Test {
+ protected:
+  GameFileTest() : h(std::make_unique<FaultyDisk>(memory)) {
+    memory.MakeDirectory("C:\\BRIDGE");
+    h.st().PersonalDirectory = kDir;
+    h.st().GameName = "GAME1";
+    h.st().GameFileName = "GAME1.FIL";
+    h.st().DealCount = 2400;
+  }
+
+  FaultyDisk& faulty() { return static_cast<FaultyDisk&>(h.disk()); }
+  GameFileState Open() { return OpenGameFile(h.p()); }
+  std::string Record(const std::string& file, int n, int length = 6) {
+    return memory.Contents(file).substr(static_cast<size_t>((n - 1) * length),
+                                        static_cast<size_t>(length));
+  }
+  void Finish(int slot, int deal, const std::string& contract, int points) {
+    Slot& s = h.st().Slots[static_cast<size_t>(slot)];
+    s.SlotDealNumber = deal;
+    s.SlotContract = contract;
+    s.SlotPoints = points;
+  }
+
+  MemoryDisk memory;
+  Harness h;
+};
+
+TEST_F(GameFileTest, ANewGameFileHoldsBlankRecordsAndTheEndMarker) {
+  EXPECT_EQ(Open(), GameFileState::kNew);
+  EXPECT_TRUE(memory.HasFile(kGame1));
+  EXPECT_TRUE(h.p().files.IsOpen(kGameFile));
+  EXPECT_EQ(h.st().ErrorLocation, "");
+
+  InitialiseGameFile(h.p());
+  const std::string bytes = memory.Contents(kGame1);
+  ASSERT_EQ(bytes.size(), 14406u);
+  EXPECT_EQ(bytes.substr(0, 6), Blanks(6));
+  EXPECT_EQ(bytes.find_first_not_of(' '), 14401u);  // all blank up to " END"
+  EXPECT_EQ(bytes.substr(14400), " END  ");
+  EXPECT_GE(faulty().Calls(DiskOp::kSync), 1);
+
+  // The deal after the last one reads as the marker, whose first byte is a
+  // blank: it never counts as played.
+  EXPECT_EQ(ReadResult(h.p(), 2401).contract, " END");
+
+  h.p().files.Close(kGameFile);
+  EXPECT_EQ(Open(), GameFileState::kExisting);
+}
+
+TEST_F(GameFileTest, InitialisingLeavesRecordsBeyondTheMarkerAlone) {
+  h.st().DealCount = 3;
+  memory.SetFile(kGame1, "4S W" + Bytes({9, 0}) + std::string(30, 'X'));
+  EXPECT_EQ(Open(), GameFileState::kNew);
+  InitialiseGameFile(h.p());
+  EXPECT_EQ(memory.Contents(kGame1),
+            Blanks(18) + " END  " + std::string(12, 'X'));
+}
+
+TEST_F(GameFileTest, ALegacyMarkerMovesToTheEndOfALargerLibrary) {
+  // A file written for 2400 deals, with a result for deal 5 and points bytes
+  // in the marker record.
+  std::string old(2400 * 6, ' ');
+  old.replace(24, 6, "3NXE" + Bytes({12, 0}));
+  old += " END" + Bytes({7, 1});
+  memory.SetFile(kGame1, old);
+
+  h.st().DealCount = 2410;
+  EXPECT_EQ(Open(), GameFileState::kExisting);
+  EXPECT_EQ(h.st().ErrorLocation, "");
+  EXPECT_EQ(memory.Contents(kGame1).size(), 2411u * 6);
+  EXPECT_EQ(Record(kGame1, 2401), "    " + Bytes({7, 1}));
+  EXPECT_EQ(Record(kGame1, 2411), " END" + Bytes({7, 1}));
+  EXPECT_EQ(Record(kGame1, 5), "3NXE" + Bytes({12, 0}));
+  EXPECT_EQ(Record(kGame1, 2405), std::string(6, '\0'));  // the gap
+
+  // Opening again finds the marker at once and writes nothing.
+  const std::string migrated = memory.Contents(kGame1);
+  const int writes = faulty().Calls(DiskOp::kWrite);
+  h.p().files.Close(kGameFile);
+  EXPECT_EQ(Open(), GameFileState::kExisting);
+  EXPECT_EQ(faulty().Calls(DiskOp::kWrite), writes);
+  EXPECT_EQ(memory.Contents(kGame1), migrated);
+}
+
+TEST_F(GameFileTest, AFileIsNewUnlessItsMarkerIsWhereTheLibraryEnds) {
+  struct Case {
+    const char* what;
+    std::string contents;
+    int deal_count;
+    GameFileState state;
+  } cases[] = {
+      {"empty", "", 2400, GameFileState::kNew},
+      {"results but no marker", "4S W" + Bytes({9, 0}) + Blanks(12), 3,
+       GameFileState::kNew},
+      {"marker one record early", Blanks(12) + " END  ", 3,
+       GameFileState::kNew},
+      {"marker in lower case", Blanks(18) + " end  ", 3, GameFileState::kNew},
+      {"marker unpadded", Blanks(18) + "END   ", 3, GameFileState::kNew},
+      {"marker after three deals", Blanks(18) + " END  ", 3,
+       GameFileState::kExisting},
+      {"garbage", std::string(100, '\xFF'), 3, GameFileState::kNew},
+  };
+  for (const auto& c : cases) {
+    memory.SetFile(kGame1, c.contents);
+    h.st().DealCount = c.deal_count;
+    EXPECT_EQ(Open(), c.state) << c.what;
+    EXPECT_EQ(memory.Contents(kGame1), c.contents) << c.what;  // untouched
+  }
+}
+
+TEST_F(GameFileTest, AFailedOpenLeavesTheLocationTagForTheErrorScreen) {
+  faulty().FailOpen("GAME1.FIL", fault::kDiskNotReady);
+  try {
+    Open();
+    FAIL() << "no fault";
+  } catch (const RuntimeFault& f) {
+    EXPECT_EQ(f.code, fault::kDiskNotReady);
+  }
+  EXPECT_EQ(h.st().ErrorLocation, "STARTFIL");
+  EXPECT_FALSE(h.p().files.IsOpen(kGameFile));
+
+  // A game file left open by a game that ended in the error trap does not
+  // stop the next one.
+  faulty().ClearFaults();
+  Open();
+  h.st().GameFileName = "GAME2.FIL";
+  EXPECT_EQ(Open(), GameFileState::kNew);
+  EXPECT_EQ(memory.OpenCount(kGame1), 0);
+  EXPECT_EQ(memory.OpenCount("C:\\BRIDGE\\GAME2.FIL"), 1);
+}
+
+TEST_F(GameFileTest, ResultsAreStoredAsFourCharactersAndLittleEndianPoints) {
+  h.st().DealCount = 20;
+  Open();
+  InitialiseGameFile(h.p());
+  h.st().ResizeSlots(1);
+  struct Case {
+    std::string contract;
+    int points;
+    std::string stored;
+    int read_back;
+  } cases[] = {
+      {"4S W", 10, "4S W" + Bytes({10, 0}), 10},
+      {"Pass Out", 0, "Pass" + Bytes({0, 0}), 0},
+      {"3NXE", 12, "3NXE" + Bytes({12, 0}), 12},
+      {"2H", 3, "2H  " + Bytes({3, 0}), 3},
+      {"1C E", -5, "1C E" + Bytes({0xFB, 0xFF}), -5},
+      {"7N S", 32767, "7N S" + Bytes({0xFF, 0x7F}), 32767},
+      {"7N S", -32768, "7N S" + Bytes({0x00, 0x80}), -32768},
+      {"6D W", 300, "6D W" + Bytes({0x2C, 0x01}), 300},
+  };
+  int deal = 1;
+  for (const auto& c : cases) {
+    Finish(1, deal, c.contract, c.points);
+    const int syncs = faulty().Calls(DiskOp::kSync);
+    WriteResult(h.p(), 1);
+    EXPECT_EQ(faulty().Calls(DiskOp::kSync), syncs + 1) << c.contract;
+    EXPECT_EQ(Record(kGame1, deal), c.stored) << c.contract;
+    ResultRecord r = ReadResult(h.p(), deal);
+    EXPECT_EQ(r.contract, c.stored.substr(0, 4));
+    EXPECT_EQ(r.points, c.read_back) << c.contract;
+    ++deal;
+  }
+  // A later result for the same deal replaces the earlier one.
+  Finish(1, 1, "5C N", 2);
+  WriteResult(h.p(), 1);
+  EXPECT_EQ(Record(kGame1, 1), "5C N" + Bytes({2, 0}));
+  EXPECT_EQ(memory.Contents(kGame1).size(), 21u * 6);
+
+  // Unplayed, the marker, and past the end of the file.
+  EXPECT_EQ(ReadResult(h.p(), 20).contract, Blanks(4));
+  EXPECT_EQ(ReadResult(h.p(), 20).points, 8224);
+  EXPECT_EQ(ReadResult(h.p(), 21).contract, " END");
+  EXPECT_EQ(ReadResult(h.p(), 30).contract, std::string(4, '\0'));
+  EXPECT_EQ(ReadResult(h.p(), 30).points, 0);
+}
+
+TEST_F(GameFileTest, ACycleIsWrittenWholeWithOneSync) {
+  h.st().DealCount = 10;
+  Open();
+  InitialiseGameFile(h.p());
+  h.st().ResizeSlots(3);
+  Finish(1, 4, "4H E", 10);
+  Finish(2, 5, "Pass Out", 0);
+  Finish(3, 6, "3NXW", 7);
+  const int syncs = faulty().Calls(DiskOp::kSync);
+  WriteCycleResults(h.p());
+  EXPECT_EQ(faulty().Calls(DiskOp::kSync), syncs + 1);
+  EXPECT_EQ(memory.Contents(kGame1),
+            Blanks(18) + "4H E" + Bytes({10, 0}) + "Pass" + Bytes({0, 0}) +
+                "3NXW" + Bytes({7, 0}) + Blanks(24) + " END  ");
+}
+
+TEST_F(GameFileTest, ADealNumberOutsideTheLibraryNeverReachesTheMarker) {
+  h.st().DealCount = 3;
+  Open();
+  InitialiseGameFile(h.p());
+  h.st().ResizeSlots(2);
+  Finish(1, 4, "4S W", 10);
+  Finish(2, 0, "4S W", 10);
+  WriteResult(h.p(), 1);
+  WriteCycleResults(h.p());
+  WriteResult(h.p(), 7);  // no such slot
+  EXPECT_EQ(memory.Contents(kGame1), Blanks(18) + " END  ");
+}
+
+TEST_F(GameFileTest, AFullDiskWhileWritingRaisesCode61) {
+  h.st().DealCount = 10;
+  Open();
+  InitialiseGameFile(h.p());
+  h.st().ResizeSlots(1);
+  Finish(1, 2, "4S W", 10);
+  faulty().FailWritesAfter(0);
+  try {
+    WriteResult(h.p(), 1);
+    FAIL() << "no fault";
+  } catch (const RuntimeFault& f) {
+    EXPECT_EQ(f.code, fault::kDiskFull);
+  }
+
+  // Initialising on a disk that fills up leaves the file as far as it got.
+  faulty().ClearFaults();
+  h.p().files.Close(kGameFile);
+  memory.SetFile(kGame1, "");
+  Open();
+  faulty().FailWritesAfter(40);
+  EXPECT_THROW(InitialiseGameFile(h.p()), RuntimeFault);
+  EXPECT_EQ(memory.Contents(kGame1), Blanks(40));
+}
+
+TEST_F(GameFileTest, TheRegisterOverwritesTheGamesOwnRecordOrAppends) {
+  memory.SetFile(kRegister,
+                 RegisterRecord("GAME2.FIL", 40) + RegisterRecord("GAME1.FIL", 7));
+  h.st().NextDeal = 300;
+  RegisterStartingDeal(h.p());
+  EXPECT_EQ(memory.Contents(kRegister),
+            RegisterRecord("GAME2.FIL", 40) + RegisterRecord("GAME1.FIL", 300));
+  EXPECT_EQ(Record(kRegister, 2, 24),
+            "GAME1.FIL" + Blanks(11) + Bytes({0x2C, 0x01}) + "  ");
+
+  h.st().GameFileName = "GAME3.FIL";
+  h.st().NextDeal = 2400;
+  RegisterStartingDeal(h.p());
+  EXPECT_EQ(Record(kRegister, 3, 24), RegisterRecord("GAME3.FIL", 2400));
+  EXPECT_EQ(memory.Contents(kRegister).size(), 72u);
+  EXPECT_FALSE(h.p().files.IsOpen(kRegisterFile));
+
+  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME1.FIL"), 300);
+  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME2.FIL"), 40);
+  EXPECT_EQ(LookupStartingDeal(h.p(), "game3.fil"), 2400);
+  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME4.FIL"), std::nullopt);
+  EXPECT_FALSE(h.p().files.IsOpen(kRegisterFile));
+}
+
+TEST_F(GameFileTest, TheRegisterMatchesWholeNamesAndStopsAtTheFirstZeroDeal) {
+  // GAME10.FIL does not begin with GAME1.FIL; the record after the zero
+  // deal is never reached.
+  memory.SetFile(kRegister, RegisterRecord("GAME10.FIL", 11) +
+                                RegisterRecord("GAME1.FIL", 12) +
+                                RegisterRecord("GAME5.FIL", 0) +
+                                RegisterRecord("GAME6.FIL", 13));
+  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME1.FIL"), 12);
+  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME6.FIL"), std::nullopt);
+
+  h.st().GameFileName = "GAME7.FIL";
+  h.st().NextDeal = 9;
+  RegisterStartingDeal(h.p());
+  EXPECT_EQ(Record(kRegister, 3, 24), RegisterRecord("GAME7.FIL", 9));
+
+  // A record with a blank name is taken as unused and ends the scan.
+  memory.SetFile(kRegister, RegisterRecord("GAME2.FIL", 3) +
+                                RegisterRecord("", 4) +
+                                RegisterRecord("GAME7.FIL", 5));
+  RegisterStartingDeal(h.p());
+  EXPECT_EQ(Record(kRegister, 2, 24), RegisterRecord("GAME7.FIL", 9));
+  EXPECT_EQ(Record(kRegister, 3, 24), RegisterRecord("GAME7.FIL", 5));
+}
+
+TEST_F(GameFileTest, StartingDealZeroIsRegisteredAsOne) {
+  h.st().NextDeal = 0;
+  RegisterStartingDeal(h.p());
+  EXPECT_EQ(h.st().NextDeal, 1);
+  EXPECT_EQ(memory.Contents(kRegister), RegisterRecord("GAME1.FIL", 1));
+}
+
+TEST_F(GameFileTest, AFaultInTheRegisterIsIgnored) {
+  struct Case {
+    const char* what;
+    void (*arm)(FaultyDisk&);
+  } cases[] = {
+      {"open", [](FaultyDisk& d) { d.FailOpen("STARTDL", fault::kDiskNotReady); }},
+      {"read", [](FaultyDisk& d) { d.FailNext(DiskOp::kRead, fault::kDeviceIoError); }},
+      {"write", [](FaultyDisk& d) { d.FailWritesAfter(0); }},
+      {"sync", [](FaultyDisk& d) { d.FailNext(DiskOp::kSync, fault::kDeviceIoError); }},
+  };
+  for (const auto& c : cases) {
+    h.st().NextDeal = 0;
+    c.arm(faulty());
+    EXPECT_NO_THROW(RegisterStartingDeal(h.p())) << c.what;
+    EXPECT_EQ(h.st().NextDeal, 1) << c.what;
+    EXPECT_FALSE(h.p().files.IsOpen(kRegisterFile)) << c.what;
+    faulty().ClearFaults();
+  }
+  // The register works again afterwards.
+  h.st().NextDeal = 5;
+  RegisterStartingDeal(h.p());
+  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME1.FIL"), 5);
+}
+
+TEST_F(GameFileTest, LookingUpWithoutARegisterFindsNothingAndCreatesNothing) {
+  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME1.FIL"), std::nullopt);
+  EXPECT_FALSE(memory.HasFile(kRegister));
+}
+
+TEST(IsValidGameName, AcceptsOnlyEightCharacterDosNames) {
+  struct Case {
+    std::string name;
+    bool valid;
+  } cases[] = {
+      {"GAME1", true},     {"A", true},          {"MYGAME12", true},
+      {"my_game", true},   {"GAME-2", true},     {"\x80\x9A", true},
+      {"", false},         {"MYGAME123", false}, {"A.B", false},
+      {"..", false},       {"A\\B", false},      {"C:", false},
+      {"MY GAME", false},  {" GAME", false},     {"GAME*", false},
+      {"GAME?", false},    {"A\tB", false},      {std::string(1, '\0'), false},
+      {"A\x7F", false},    {"A+B", false},       {"A|B", false},
+      {"A/B", false},      {"A\"B", false},      {"A<B", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsValidGameName(c.name), c.valid) << "[" << c.name << "]";
+  }
+}
+
+}  // namespace
+}  // namespace korvale
