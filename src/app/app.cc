@@ -3,9 +3,11 @@
 #include "frame/startup.h"
 #include "library/deal_cycle.h"
 #include "library/deal_files.h"
+#include "library/named_game.h"
 #include "library/saved_position.h"
 #include "library/setup_dialogues.h"
 #include "records/deal_results.h"
+#include "table/auction.h"
 #include "table/scoring.h"
 
 namespace korvale {
@@ -14,9 +16,14 @@ void InstallModes(Program& p) {
   Modes& m = p.modes;
   m.find_deal_files = FindDealFiles;
   m.random_practice = kStartRandomPractice;
+  m.game1 = kOpenNamedGame;
+  m.game2 = kOpenNamedGame;
+  m.auxiliary_games = kAuxiliaryGameScreen;
+  m.refill_slot = RefillSlot;
   m.deals_per_cycle = DealsPerCycleDialogue;
   m.starting_deal = StartingDealDialogue;
 
+  m.play_slot = kPlaySlot;
   m.next_slot = kNextSlot;
   m.next_slot_advance = kNextSlotAdvance;
   m.score_contract = kScoreContract;

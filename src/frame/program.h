@@ -51,8 +51,8 @@ struct Modes {
   Step after_deal{};         // the award has been shown and counted
   Step cycle_end{};          // no open slot is left
 
-  // Writes the result of every slot of a finished cycle to the game file.
-  void (*write_cycle_results)(Program&) = nullptr;
+  // Continuous mode: writes the finished slot's result and refills it.
+  void (*refill_slot)(Program&) = nullptr;
 
   // Where the error trap and Alt+S continue.
   Step quit_game{};

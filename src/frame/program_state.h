@@ -90,6 +90,7 @@ struct ProgramState {
   std::string DealsPerCycleOnly;
   int NextDeal = 0;
   int FileSlots = 0;
+  int FinishedDeal = 0;  // the deal a continuous refill just took out
 
   // Deal cycle. Slots has SlotCount + 1 entries; index 0 is unused.
   int SlotCount = 10;
@@ -103,6 +104,7 @@ struct ProgramState {
   int SessionCalls = 0;
   std::array<int, 13> PointsHistogram{};
   std::array<int, 14> SetBandCounts{};
+  std::array<int, 11> SetDeals{};  // the deals of a complete set, 1-10
   int MistakeCount = 0;
   float BidCount = 0;
 

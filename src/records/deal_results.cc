@@ -6,6 +6,7 @@
 #include "frame/prompts.h"
 #include "frame/screen_services.h"
 #include "platform/record_file.h"
+#include "records/game_file.h"
 #include "platform/text_items.h"
 
 namespace korvale {
@@ -50,9 +51,30 @@ int ScoreBand(int total) {
   return 2 + (90 - total) / 5;
 }
 
+// The ten-deal set of the deal just finished, when the game file holds a
+// result for every deal of it.
+static bool CompleteSet(Program& p, int deal) {
+  const int first = 10 * ((deal + 9) / 10) - 9;
+  for (int j = 0; j < 10; ++j) {
+    ResultRecord record = ReadResult(p, first + j);
+    if (record.contract.empty() || record.contract[0] == ' ' ||
+        record.contract[0] == '\0') {
+      return false;
+    }
+    p.st.SetDeals[static_cast<size_t>(j) + 1] = first + j;
+  }
+  return true;
+}
+
 Step AfterDeal(Program& p) {
   ProgramState& st = p.st;
   st.InAuction = false;
+  bool set_complete = false;
+  if (st.ContinuousMode == "Continuous" && st.LinkMode.empty() &&
+      p.modes.refill_slot) {
+    p.modes.refill_slot(p);
+    if (st.ContinuousMode == "Continuous") set_complete = CompleteSet(p, st.FinishedDeal);
+  }
   st.KeyResult = "";
   if (st.RecordMistakes == "Y") {
     ClearToLineEnd(p, 25, 1);
@@ -68,7 +90,32 @@ Step AfterDeal(Program& p) {
   ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
   ChooseKey(p, " \x1b", 1);
   if (st.KeyResult == "\x1b") return Quit(p);
+  if (set_complete) return kSetSummary;
   return p.modes.next_slot_advance;
+}
+
+Step SetSummary(Program& p) {
+  ProgramState& st = p.st;
+  SummaryHeading(p, st.SetDeals[1], st.SetDeals[10], 3);
+  HighlightColours(p);
+  p.screen.SetCursorVisible(false);
+  int total = 0;
+  for (int j = 1; j <= 10; ++j) {
+    const int row = 3 + j;
+    ResultRecord record = ReadResult(p, st.SetDeals[static_cast<size_t>(j)]);
+    p.screen.Locate(row, 2);
+    p.screen.PrintNumber(st.SetDeals[static_cast<size_t>(j)]);
+    PrintAt(p, row, 15, record.contract);
+    PrintAt(p, row, 32, FormatNumber("##", record.points));
+    total += record.points;
+  }
+  ShowTotal(p, 14, 23, total);
+  ExpertComparison(p, total);
+  ChooseKey(p, " \x1b", 1);
+  if (st.KeyResult == " ") return p.modes.next_slot_advance;
+  st.CurrentSlot = 1;
+  st.Slots[1].AuctionCells[4].clear();
+  return Quit(p);
 }
 
 int ContractSummary(Program& p, int first, int last, int column) {
@@ -136,9 +183,7 @@ void ExpertComparison(Program& p, int total) {
 
 Step CycleEnd(Program& p) {
   ProgramState& st = p.st;
-  if (!st.GameFileName.empty() && p.modes.write_cycle_results) {
-    p.modes.write_cycle_results(p);
-  }
+  if (!st.GameFileName.empty()) WriteCycleResults(p);
   if (st.SlotCount != 1) {
     for (int first = 1;;) {
       const bool full = first + 9 <= st.SlotCount;

@@ -15,6 +15,9 @@ int ScoreBand(int total);
 
 // After the award of CurrentSlot has been shown and counted.
 Step AfterDeal(Program& p);
+// The summary of a complete ten-deal set of a continuous game, read from the
+// game file, with the experts' comparison.
+Step SetSummary(Program& p);
 // A cycle with no open slot: summary pages, then a new cycle or quit.
 Step CycleEnd(Program& p);
 
@@ -27,5 +30,6 @@ void ExpertComparison(Program& p, int total);
 
 inline constexpr Step kAfterDeal{"AfterDeal", AfterDeal};
 inline constexpr Step kCycleEnd{"CycleEnd", CycleEnd};
+inline constexpr Step kSetSummary{"SetSummary", SetSummary};
 
 }  // namespace korvale
