@@ -77,9 +77,11 @@ TEST_F(MainMenuTest, LowerCaseLettersSelectAndOtherKeysAreIgnored) {
 }
 
 TEST_F(MainMenuTest, AModeThatIsNotBuiltReturnsToTheMenu) {
-  h.keyboard.TypeText("B");
+  h.p().modes.remote_terminal = Step{};
+  h.keyboard.TypeText("h2\r");
+  h.keyboard.TypeText("e");
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(h.st().GameName, "");  // full entry cleared the identity again
+  EXPECT_EQ(h.st().NextDeal, 0);  // a full entry cleared the starting deal
   EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
 }
 
