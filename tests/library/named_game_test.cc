@@ -1,0 +1,184 @@
+#include "library/named_game.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/startup.h"
+#include "library/saved_position.h"
+#include "platform/faulty_disk.h"
+#include "records/game_file.h"
+#include "support/harness.h"
+
+namespace korvale {
+namespace {
+
+using testing::Harness;
+using testing::Trimmed;
+
+// Sessions of the program one after another on one disk, as a user who
+// starts it again finds their files.
+class NamedGameTest : public ::testing::Test {
+ protected:
+  NamedGameTest() : disk(testing::LibraryDisk(30)) {}
+  std::unique_ptr<Harness> Session(const std::string& keys) {
+    auto h = std::make_unique<Harness>(std::make_unique<FaultyDisk>(*disk));
+    h->keyboard.TypeText(keys);
+    h->Run(kStartProgram);
+    return h;
+  }
+  std::unique_ptr<MemoryDisk> disk;
+};
+
+TEST_F(NamedGameTest, ANewGameIsSetUpAndStartsAtItsStartingDeal) {
+  // B; 3 deals per cycle; record mistakes; starting deal 28; not continuous.
+  auto h = Session("b3\ry28\rn");
+  EXPECT_EQ(h->st().SlotCount, 3);
+  EXPECT_EQ(h->st().RecordMistakes, "Y");
+  EXPECT_EQ(h->st().Slots[1].SlotDealNumber, 28);
+  EXPECT_EQ(h->st().Slots[3].SlotDealNumber, 30);
+  EXPECT_EQ(h->st().NextDeal, 31);
+  EXPECT_EQ(h->Text(1, 1, 53),
+            " CONTRACT BRIDGE BIDDING - INDIVIDUAL FILE `GAME1' - ");
+  EXPECT_EQ(disk->Contents("GAME1.FIL").size(), 31u * 6);
+  EXPECT_EQ(disk->Contents("GAME1.FIL").substr(180), " END  ");
+  EXPECT_EQ(disk->Contents("STARTDL").substr(0, 22),
+            "GAME1.FIL           \x1c" + std::string(1, '\0'));
+}
+
+TEST_F(NamedGameTest, TheContinuousQuestionDescribesTheModeBehindEscape) {
+  auto h = Session("c\rn\r\x1b");
+  EXPECT_EQ(Trimmed(h->Row(1)),
+            "   In non-continuous mode a cycle of deals is played to completion.");
+  EXPECT_EQ(Trimmed(h->Row(6)), "");
+  EXPECT_EQ(h->Fg(1, 4), 14);
+  EXPECT_EQ(Trimmed(h->Row(24)), "DO YOU WANT TO PLAY IN CONTINUOUS MODE? (Y/N)");
+  EXPECT_EQ(Trimmed(h->Row(25)),
+            "STRIKE ESC FOR A DESCRIPTION OF CONTINUOUS MODE");
+  EXPECT_EQ(h->Fg(24, 1), 14);
+  EXPECT_EQ(h->Fg(24, 41), 7);
+}
+
+TEST_F(NamedGameTest, AGameLeftAndResumedContinuesWhereItStopped) {
+  // West opens 1 H on deal 1; North passes; slot 2 comes up; quit there.
+  Harness first(std::make_unique<FaultyDisk>(*disk));
+  first.keyboard.TypeText("b2\rn\rn1h\r");
+  first.keyboard.TypeExtended(scan::kAltS);
+  first.Run(kStartProgram);
+  ASSERT_TRUE(disk->HasFile("GAME1"));
+
+  auto second = Session("b");
+  EXPECT_EQ(second->st().CurrentSlot, 2);
+  EXPECT_EQ(second->st().Slots[1].AuctionCells[1], "1 HW");
+  EXPECT_EQ(second->st().Slots[1].AuctionCells[2], "PassN");
+  EXPECT_EQ(second->Text(3, 38, 3), " 2 ");
+}
+
+TEST_F(NamedGameTest, AGameLeftAtTheEndOfItsCycleTakesTheNewDealsPerCycle) {
+  auto h = Session("b");
+  // A game saved with its cycle complete and left at the end-of-cycle
+  // prompt: slot 1 current, its cell 4 emptied.
+  ProgramState saved;
+  saved.ResizeSlots(10);
+  saved.NextDeal = 11;
+  saved.CurrentSlot = 1;
+  for (int s = 1; s <= 10; ++s) {
+    saved.Slots[s].SlotDealNumber = s;
+    saved.Slots[s].SlotContract = "3N E";
+  }
+  disk->SetFile("GAME1", EncodePosition(saved, false));
+  disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
+  // Option G: 20 deals per cycle; then B resumes.
+  auto resumed = Session("g20\rb");
+  EXPECT_EQ(resumed->st().SlotCount, 20);
+  EXPECT_EQ(resumed->st().Slots[1].SlotDealNumber, 11);
+  EXPECT_EQ(resumed->st().Slots[20].SlotDealNumber, 30);
+  EXPECT_EQ(resumed->st().NextDeal, 31);
+
+  // A cycle with calls in progress keeps them whatever option G said.
+  saved.Slots[3].SlotContract = "";
+  saved.Slots[3].AuctionCells[1] = "PassW";
+  disk->SetFile("GAME1", EncodePosition(saved, false));
+  auto kept = Session("g20\rb");
+  EXPECT_EQ(kept->st().SlotCount, 10);
+  EXPECT_EQ(kept->st().CurrentSlot, 3);
+}
+
+TEST_F(NamedGameTest, AGameWithoutAPositionStartsAFreshCycleSilently) {
+  disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
+  auto h = Session("b");
+  EXPECT_EQ(h->st().Slots[1].SlotDealNumber, 1);
+  EXPECT_EQ(h->Text(3, 30, 8), " DEAL #:");
+}
+
+TEST_F(NamedGameTest, ADamagedPositionIsKeptAsideAndANewCycleStarts) {
+  std::string file(30 * 6, ' ');
+  file.replace(0, 6, std::string("1S W") + '\x05' + '\0');
+  file.replace(6, 6, std::string("Pass") + '\0' + '\0');
+  disk->SetFile("GAME1.FIL", file + " END  ");
+  disk->SetFile("GAME1", "3,1,10,\"\",\"N\"\r\n0,0,\"\",0,");
+  auto h = Session("b");
+  EXPECT_EQ(Trimmed(h->Row(24)),
+            "THE SAVED POSITION OF GAME1 IS DAMAGED - KEPT AS GAME1.BAD; A NEW "
+            "CYCLE STARTS");
+  h->keyboard.TypeText("x");
+  h->Run(kStartProgram);
+  EXPECT_TRUE(disk->HasFile("GAME1.BAD"));
+  EXPECT_FALSE(disk->HasFile("GAME1"));
+}
+
+TEST_F(NamedGameTest, AuxiliaryGamesTakeOnlyValidNames) {
+  disk->SetFile("OLDGAME.FIL", std::string(6, ' '));
+  auto h = Session("d");
+  EXPECT_EQ(h->Text(1, 1, 32), "INITIALIZE/PLAY AUXILIARY GAMES:");
+  EXPECT_EQ(h->Bg(1, 1), 7);
+  EXPECT_NE(h->screen.RowText(6).find("OLDGAME .FIL"), std::string::npos);
+  h->keyboard.TypeText("A:B\r");
+  int row = 0;
+  for (int r = 1; r <= 25; ++r) {
+    if (h->Row(r).rfind("ENTER THE NAME OF THE DESIRED FILE:", 0) == 0) row = r;
+  }
+  ASSERT_GT(row, 0);
+  h->keyboard.TypeText("d");
+  auto refused = Session("dA:B\r");
+  EXPECT_EQ(refused->screen.Beeps(), 1u);
+  EXPECT_EQ(refused->st().GameName, "");
+  auto taken = Session("dmine\r");
+  EXPECT_EQ(taken->st().GameName, "MINE");
+  EXPECT_EQ(taken->st().GameFileName, "MINE.FIL");
+  EXPECT_TRUE(disk->HasFile("MINE.FIL"));
+}
+
+TEST_F(NamedGameTest, ContinuousModeRefillsAFinishedSlot) {
+  auto h = Session("b2\rn29\ry");
+  ProgramState& st = h->st();
+  EXPECT_EQ(st.ContinuousMode, "Continuous");
+  ASSERT_EQ(st.NextDeal, 31);  // deals 29 and 30 fill the cycle
+  st.CurrentSlot = 2;
+  st.Slots[2].SlotContract = "4S W";
+  st.Slots[2].SlotPoints = 7;
+  RefillSlot(h->p());
+  EXPECT_EQ(st.FinishedDeal, 30);
+  EXPECT_EQ(st.Slots[2].SlotDealNumber, 1);
+  EXPECT_EQ(st.Slots[2].SlotContract, "");
+  EXPECT_EQ(st.NextDeal, 2);
+  EXPECT_EQ(disk->Contents("GAME1.FIL").substr(29 * 6, 6),
+            std::string("4S W") + '\x07' + '\0');
+}
+
+TEST_F(NamedGameTest, TheEndOfTheSeriesIsAskedAtTheLastDeal) {
+  auto h = Session("b1\rn30\rn");
+  ProgramState& st = h->st();
+  st.ContinuousMode = "Continuous";
+  st.NextDeal = 30;
+  st.CurrentSlot = 1;
+  st.Slots[1].SlotContract = "PASS";
+  h->keyboard.TypeText("e");
+  ASSERT_TRUE(h->Call([](Program& p) { RefillSlot(p); }));
+  EXPECT_EQ(st.ContinuousMode, "");
+  EXPECT_EQ(Trimmed(h->Row(24)), "");
+  EXPECT_EQ(Trimmed(h->Row(25)), "OR WOULD YOU LIKE TO END THE SERIES (E)");
+  EXPECT_EQ(st.Slots[1].SlotDealNumber, 30);  // refilled all the same
+  EXPECT_EQ(st.NextDeal, 1);
+}
+
+}  // namespace
+}  // namespace korvale
