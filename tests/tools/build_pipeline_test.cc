@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <sstream>
 
 #include "library_builder/analysis.h"
 #include "library_builder/commands.h"
@@ -28,7 +30,7 @@ fs::path TempPath(const std::string& name) {
   return fs::temp_directory_path() / ("korvale-pipeline-test-" + name);
 }
 
-TEST(Generate, SameSeedSameDealsOnEveryMachine) {
+TEST(LibraryGenerate, SameSeedSameDealsOnEveryMachine) {
   // The shuffle is the builder's own: these deals are pinned.
   const std::vector<FullDeal> deals = GenerateDeals(2, 1);
   EXPECT_EQ(PbnDealText(deals[0]), kSeed1Deal1);
@@ -39,7 +41,7 @@ TEST(Generate, SameSeedSameDealsOnEveryMachine) {
   EXPECT_NE(GenerateDeals(2, 2), deals);
 }
 
-TEST(Generate, SmallLibraryIsReproducibleByteForByte) {
+TEST(LibraryGenerate, SmallLibraryIsReproducibleByteForByte) {
   InitSolver();
   auto build = [] {
     const std::vector<LibraryDeal> library = AnalyseDeals(GenerateDeals(3, 5), {});
@@ -54,7 +56,7 @@ TEST(Generate, SmallLibraryIsReproducibleByteForByte) {
   EXPECT_EQ(first.awards.size(), 3u * 60u);
 }
 
-TEST(Solver, TricksOfAKnownDeal) {
+TEST(DdSolver, TricksOfAKnownDeal) {
   InitSolver();
   // Each hand holds one whole suit: with it as trumps its owner takes all
   // thirteen tricks.
@@ -67,7 +69,7 @@ TEST(Solver, TricksOfAKnownDeal) {
   }
 }
 
-class Import : public ::testing::Test {
+class LibraryImport : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = TempPath("import-out");
@@ -95,7 +97,7 @@ const char* kTwoDeals =
     "[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
     "[Deal \"N:Q7432.Q63.983.J4 .J92.QT6.A986532 KJT95.K854.K5.KT A86.AT7.AJ742.Q7\"]\n";
 
-TEST_F(Import, GoodFileBuildsACheckedLibrary) {
+TEST_F(LibraryImport, GoodFileBuildsACheckedLibrary) {
   ASSERT_EQ(Run(kTwoDeals), 0);
   const CheckReport report = CheckLibrary(dir_);
   EXPECT_TRUE(report.faults.empty()) << report.faults.front();
@@ -106,7 +108,22 @@ TEST_F(Import, GoodFileBuildsACheckedLibrary) {
                 "KJT97643XK3XA43XX5XJ7642X986X9763");
 }
 
-TEST_F(Import, BrokenFileLeavesTheLibraryAlone) {
+TEST_F(LibraryImport, StandardInputGivesTheSameLibrary) {
+  ASSERT_EQ(Run(kTwoDeals), 0);
+  const std::string from_file = Slurp(dir_ / "DEALREC");
+  std::istringstream input(kTwoDeals);
+  std::streambuf* saved = std::cin.rdbuf(input.rdbuf());
+  CommandOptions options;
+  options.out = dir_.string();
+  options.inputs = {"-"};
+  options.quiet = true;
+  const int status = RunImport(options);
+  std::cin.rdbuf(saved);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(Slurp(dir_ / "DEALREC"), from_file);
+}
+
+TEST_F(LibraryImport, BrokenFileLeavesTheLibraryAlone) {
   ASSERT_EQ(Run(kTwoDeals), 0);
   const std::string before = Slurp(dir_ / "DEALREC");
   const std::string broken = std::string(kTwoDeals) +

@@ -9,7 +9,7 @@
 namespace korvale::libtool {
 namespace {
 
-TEST(CommandLine, ParsesEachCommand) {
+TEST(LibraryToolCommandLine, ParsesEachCommand) {
   std::string command, error;
   CommandOptions o;
   ASSERT_TRUE(ParseCommandLine({"generate", "--deals", "2400", "--seed", "18446744073709551615",
@@ -32,7 +32,7 @@ TEST(CommandLine, ParsesEachCommand) {
   EXPECT_EQ(command, "help");
 }
 
-TEST(CommandLine, RefusesWithAReason) {
+TEST(LibraryToolCommandLine, RefusesWithAReason) {
   const struct {
     std::vector<std::string> args;
     const char* error;
@@ -62,7 +62,7 @@ TEST(CommandLine, RefusesWithAReason) {
   }
 }
 
-TEST(Rng, BoundedDrawsAndShuffles) {
+TEST(LibraryRng, BoundedDrawsAndShuffles) {
   Rng rng(7);
   for (std::uint32_t bound : {1u, 2u, 3u, 52u, 1000u}) {
     for (int i = 0; i < 200; ++i) EXPECT_LT(rng.Below(bound), bound);

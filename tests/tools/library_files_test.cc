@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "library_builder/commands.h"
 #include "library_builder/expert_files.h"
 #include "library_builder/library_check.h"
 #include "library_builder/pbn_writer.h"
@@ -31,7 +32,7 @@ std::string Slurp(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class TempDir : public ::testing::Test {
+class LibraryDir : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
@@ -107,7 +108,7 @@ TEST(LibraryFiles, AwardsTagRoundTrip) {
   EXPECT_FALSE(ParseAwardsTagValue("4S  10", back));
 }
 
-TEST_F(TempDir, WrittenLibraryPassesCheck) {
+TEST_F(LibraryDir, WrittenLibraryPassesCheck) {
   std::vector<LibraryDeal> deals;
   for (int i = 0; i < 10; ++i) deals.push_back(SampleLibraryDeal(i % 2 ? "    " : "N1SW"));
   WriteLibrary(dir_, RenderLibrary(deals, "test"));
@@ -123,7 +124,7 @@ TEST_F(TempDir, WrittenLibraryPassesCheck) {
   }
 }
 
-TEST_F(TempDir, CheckNamesTheDamagedRecord) {
+TEST_F(LibraryDir, CheckNamesTheDamagedRecord) {
   std::vector<LibraryDeal> deals(3, SampleLibraryDeal());
   WriteLibrary(dir_, RenderLibrary(deals, "test"));
   const std::string dealrec = Slurp(dir_ / "DEALREC");
@@ -158,6 +159,15 @@ TEST_F(TempDir, CheckNamesTheDamagedRecord) {
     std::ofstream(dir_ / "DEALREC", std::ios::binary) << dealrec;
     std::ofstream(dir_ / "AWARDS", std::ios::binary) << awards;
   }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunCheck(dir_.string()), 0);
+  std::ofstream(dir_ / "DEALREC", std::ios::binary) << dealrec.substr(0, 40);
+  EXPECT_EQ(RunCheck(dir_.string()), 1);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("DEALREC: length 40 is not a whole number of 39-byte records"),
+            std::string::npos)
+      << printed;
+  std::ofstream(dir_ / "DEALREC", std::ios::binary) << dealrec;
   // A cut file and a missing one.
   std::ofstream(dir_ / "AWARDS", std::ios::binary) << awards.substr(0, 150);
   EXPECT_EQ(CheckLibrary(dir_).faults.front(),

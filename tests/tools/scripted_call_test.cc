@@ -15,7 +15,7 @@ struct CallCase {
   const char* call;
 };
 
-TEST(ScriptedCall, RulesFromTheNorthSouthHands) {
+TEST(ScriptedCallChoice, RulesFromTheNorthSouthHands) {
   const CallCase cases[] = {
       // Weak: North 6 hearts and 7 HCP, over West's turn (West deals).
       {"N:84.KQT976.852.93 AK65.A3.KQ4.Q852 932.J84.J976.K64 QJT7.52.AT3.AJT7", 'W', "N2HW"},
@@ -39,7 +39,7 @@ TEST(ScriptedCall, RulesFromTheNorthSouthHands) {
   }
 }
 
-TEST(ScriptedCall, SeatsAlwaysCallBeforeThePartnerOrAfterAnOpponent) {
+TEST(ScriptedCallChoice, SeatsAlwaysCallBeforeThePartnerOrAfterAnOpponent) {
   EXPECT_EQ(ScriptedBidSeat('W'), kNorth);
   EXPECT_EQ(ScriptedBidSeat('N'), kNorth);
   EXPECT_EQ(ScriptedBidSeat('E'), kSouth);

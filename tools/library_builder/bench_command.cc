@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,14 @@ namespace {
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Processor time of the whole process (all threads), which other load on
+// the machine does not inflate the way it does wall time.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
 }
 
 // CalcAllTables alone over the deals, in the same batches as the pipeline.
@@ -75,23 +84,32 @@ int RunBench(const CommandOptions& options) {
 
     // Two rounds, the bare solver and the pipeline in turn, so that other
     // load on the machine falls on both alike.
-    double raw = 0, pipeline = 0;
+    double raw = 0, pipeline = 0, raw_cpu = 0, pipeline_cpu = 0;
     for (int round = 1; round <= 2; ++round) {
+      double cpu = CpuSeconds();
       const double r = RawSolverSeconds(deals);
-      std::printf("round %d raw CalcAllTables: %8.2f s  %6.2f deals/s\n", round, r,
-                  deals.size() / r);
+      const double rc = CpuSeconds() - cpu;
+      std::printf("round %d raw CalcAllTables: %8.2f s  %6.2f deals/s  (cpu %7.2f s)\n",
+                  round, r, deals.size() / r, rc);
       std::fflush(stdout);
+      cpu = CpuSeconds();
       const double p = PipelineSeconds(options);
-      std::printf("round %d whole pipeline:    %8.2f s  %6.2f deals/s\n", round, p,
-                  deals.size() / p);
+      const double pc = CpuSeconds() - cpu;
+      std::printf("round %d whole pipeline:    %8.2f s  %6.2f deals/s  (cpu %7.2f s)\n",
+                  round, p, deals.size() / p, pc);
       std::fflush(stdout);
       raw += r;
       pipeline += p;
+      raw_cpu += rc;
+      pipeline_cpu += pc;
     }
-    std::printf("raw CalcAllTables:  %8.2f s  %6.2f deals/s\n", raw, 2 * deals.size() / raw);
-    std::printf("whole pipeline:     %8.2f s  %6.2f deals/s\n", pipeline,
-                2 * deals.size() / pipeline);
-    std::printf("pipeline / raw:     %8.3f\n", raw / pipeline);
+    const double n = 2.0 * deals.size();
+    std::printf("raw CalcAllTables:  %8.2f s  %6.2f deals/s  %6.1f ms cpu/deal\n", raw,
+                n / raw, 1000 * raw_cpu / n);
+    std::printf("whole pipeline:     %8.2f s  %6.2f deals/s  %6.1f ms cpu/deal\n",
+                pipeline, n / pipeline, 1000 * pipeline_cpu / n);
+    std::printf("pipeline / raw:     %8.3f  (by cpu time %.3f)\n", raw / pipeline,
+                raw_cpu / pipeline_cpu);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
