@@ -138,6 +138,7 @@ void Terminal::Show(const Screen& screen) {
   const uint64_t beeps = total >= beeps_sounded_ ? total - beeps_sounded_ : total;
   beeps_sounded_ = total;
   *last_screen_ = screen;
+  shown_ = true;
   if (!installed_) return;
   HandleWakeups();
   if (too_small_) {
@@ -258,8 +259,10 @@ void Terminal::UpdateWindowSize(bool changed_anyway) {
     return;
   }
   // The terminal may have cut or moved what it showed: draw it all again.
+  // Before the first Show there is nothing to draw again; the first Show
+  // draws the whole screen.
   writer_->Invalidate();
-  Write(writer_->Render(*last_screen_, 0));
+  if (shown_) Write(writer_->Render(*last_screen_, 0));
 }
 
 void Terminal::Write(std::string_view bytes) {

@@ -111,6 +111,7 @@ class Terminal : public Display, public Keyboard {
   uint8_t lock_state_ = 0;
 
   std::unique_ptr<Screen> last_screen_;  // for redraws after a window change
+  bool shown_ = false;                   // whether Show has been called
   uint64_t beeps_sounded_ = 0;
   int window_columns_ = 0;
   int window_rows_ = 0;
