@@ -3,7 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "frame/startup.h"
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/faulty_disk.h"
+#include "platform/host_disk.h"
+#include "platform/temp_dir.h"
 #include "support/harness.h"
 
 namespace korvale {
@@ -192,6 +201,36 @@ TEST_F(QuitGameTest, RestoreReadsItBackAndKeepsADamagedFileAside) {
   EXPECT_EQ(result, RestoreResult::kDamaged);
   EXPECT_FALSE(disk().HasFile("GAME1"));
   EXPECT_EQ(disk().Contents("GAME1.BAD"), "1,1,10\r\n");
+}
+
+// The whole program on a real, small, full disk, where the sandbox allows
+// mounting one: quitting a 500-slot game cannot fit, the disk-full recovery
+// is shown and the earlier position is untouched.
+TEST(SavedPositionOnAFullDisk, TheEarlierPositionSurvives) {
+  testing::TempDir dir;
+  if (::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+  }
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{dir.path()};
+  auto memory = testing::LibraryDisk(3);
+  for (const char* name : {"DEALREC", "AWARDS"}) {
+    std::ofstream(dir / name, std::ios::binary) << memory->Contents(name);
+  }
+  std::ofstream(dir / "GAME1", std::ios::binary) << "EARLIER POSITION\r\n";
+
+  Harness h(std::make_unique<HostDisk>(dir.path()));
+  h.Run(kStartProgram);
+  FillGame(h.st(), 500);
+  h.st().PersonalDirectory = "";
+  EXPECT_FALSE(h.Run(kQuitGame));
+  EXPECT_EQ(testing::Trimmed(h.Row(24)), "DISK FULL - REPLACE DISKETTE IN DRIVE .");
+  std::ifstream in(dir / "GAME1", std::ios::binary);
+  std::string kept((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(kept, "EARLIER POSITION\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "GAME1.$$$"));
 }
 
 }  // namespace
