@@ -82,27 +82,35 @@ int RunBench(const CommandOptions& options) {
     std::printf("deals %d, seed %llu, solver threads %d\n", options.deals,
                 static_cast<unsigned long long>(options.seed), info.noOfThreads);
 
-    // Two rounds, the bare solver and the pipeline in turn, so that other
-    // load on the machine falls on both alike.
+    // Two rounds of the bare solver and the pipeline, in turn and in both
+    // orders, so that other load on the machine and warm-up fall on both
+    // alike.
     double raw = 0, pipeline = 0, raw_cpu = 0, pipeline_cpu = 0;
-    for (int round = 1; round <= 2; ++round) {
-      double cpu = CpuSeconds();
+    auto run_raw = [&](int round) {
+      const double cpu = CpuSeconds();
       const double r = RawSolverSeconds(deals);
       const double rc = CpuSeconds() - cpu;
       std::printf("round %d raw CalcAllTables: %8.2f s  %6.2f deals/s  (cpu %7.2f s)\n",
                   round, r, deals.size() / r, rc);
       std::fflush(stdout);
-      cpu = CpuSeconds();
+      raw += r;
+      raw_cpu += rc;
+    };
+    auto run_pipeline = [&](int round) {
+      const double cpu = CpuSeconds();
       const double p = PipelineSeconds(options);
       const double pc = CpuSeconds() - cpu;
       std::printf("round %d whole pipeline:    %8.2f s  %6.2f deals/s  (cpu %7.2f s)\n",
                   round, p, deals.size() / p, pc);
       std::fflush(stdout);
-      raw += r;
       pipeline += p;
-      raw_cpu += rc;
       pipeline_cpu += pc;
-    }
+    };
+    // Round 1 runs the bare solver first, round 2 the pipeline first.
+    run_raw(1);
+    run_pipeline(1);
+    run_pipeline(2);
+    run_raw(2);
     const double n = 2.0 * deals.size();
     std::printf("raw CalcAllTables:  %8.2f s  %6.2f deals/s  %6.1f ms cpu/deal\n", raw,
                 n / raw, 1000 * raw_cpu / n);

@@ -42,7 +42,10 @@ struct ScoredContract {
   bool east_west = false;  // an East-West contract (counted in award fidelity)
 };
 
-// Where the best East-West result of a deal lies.
+// Where the best East-West result of a deal lies, by East-West's best score
+// of their own contracts: below 110 (pass-out or very low: not even eight
+// tricks in a part-score), a part-score, a game (300 or more), a slam (900
+// or more).
 enum class ResultClass { kPassOrLow, kPartScore, kGame, kSlam };
 const char* ResultClassName(ResultClass result);
 
