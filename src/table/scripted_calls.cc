@@ -41,6 +41,15 @@ std::string BidText(char level, const Deal& deal, char seat) {
   return std::string{level, ' '} + deal.ScriptedStrain + seat;
 }
 
+bool EastWestBidToDouble(const Slot& slot, int cell) {
+  for (int c = cell - 1; c >= 1; --c) {
+    const std::string& call = slot.AuctionCells[static_cast<size_t>(c)];
+    if (call.empty() || IsPass(call)) continue;
+    return IsBid(call) && (call.back() == 'E' || call.back() == 'W');
+  }
+  return false;
+}
+
 }  // namespace
 
 void ScriptedCallTurn(const Deal& deal, Slot& slot, int cell, char seat) {
@@ -54,7 +63,11 @@ void ScriptedCallTurn(const Deal& deal, Slot& slot, int cell, char seat) {
     return;
   }
   if (!deal.ScriptedStrain.empty() && deal.ScriptedStrain[0] == 'X') {
-    text = "D'ble" + std::string(1, seat);
+    // A double needs an East-West bid to double: the last call that is not
+    // a pass. Without one (East-West have only passed so far) the scripted
+    // double becomes a pass rather than an illegal call.
+    text = EastWestBidToDouble(slot, cell) ? "D'ble" + std::string(1, seat)
+                                           : PassBy(seat);
     return;
   }
   const std::string& level = deal.ScriptedLevel;

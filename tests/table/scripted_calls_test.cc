@@ -89,6 +89,11 @@ TEST(ScriptedCalls, TheScriptedSeatActsOnceAndOnItsOwnTurn) {
       {"N1SW", 'W', {"1 H", "?", "2 H", "?", "3 H", "?"}, "PassN"},
       // A double: North passes automatically, South doubles.
       {"S1X ", 'W', {"1 H", "?", "2 H", "?"}, "D'bleS"},
+      // Nothing to double: East-West have only passed, or North-South bid
+      // last. The double becomes a pass.
+      {"S1X ", 'W', {"Pass", "?", "Pass", "?"}, "PassS"},
+      {"N1X ", 'N', {"?"}, "PassN"},
+      {"S1X ", 'W', {"1 H", "2 S", "Pass", "?"}, "PassS"},
   });
 }
 
