@@ -92,6 +92,12 @@ void ScrollWindow(Program& p, int top, int bottom, int left, int right,
                     static_cast<uint8_t>(AttributeFor(p, colour)));
 }
 
+void PrintAt(Program& p, int row, int column, int colour, std::string_view text) {
+  p.screen.Colour(colour, p.st.BackColour);
+  p.screen.Locate(row, column);
+  p.screen.Print(text);
+}
+
 void NormalColours(Program& p) {
   p.screen.Colour(p.st.TextColour, p.st.BackColour, p.st.BorderColour);
 }

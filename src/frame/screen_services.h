@@ -49,6 +49,10 @@ void ClearToScreenEnd(Program& p, int row, int column);
 void ScrollWindow(Program& p, int top, int bottom, int left, int right,
                   int count, int colour);
 
+// Prints text from (row, column) in the colour on BackColour through the
+// console; a column of 0 goes on from where the cursor is.
+void PrintAt(Program& p, int row, int column, int colour, std::string_view text);
+
 // Colour shortcuts used throughout the program.
 void NormalColours(Program& p);     // TextColour on BackColour, border
 void InverseColours(Program& p);    // BackColour on TextColour

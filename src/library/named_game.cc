@@ -16,12 +16,6 @@ namespace korvale {
 
 namespace {
 
-void PrintAt(Program& p, int row, int column, int colour, std::string_view text) {
-  p.screen.Colour(colour, p.st.BackColour);
-  p.screen.Locate(row, column);
-  p.screen.Print(text);
-}
-
 Step NewGameSetup(Program& p) {
   ProgramState& st = p.st;
   if (st.LinkMode == "ACT") {

@@ -12,12 +12,6 @@ namespace korvale {
 
 namespace {
 
-void PrintAt(Program& p, int row, int column, int colour, std::string_view text) {
-  p.screen.Colour(colour, p.st.BackColour);
-  p.screen.Locate(row, column);
-  p.screen.Print(text);
-}
-
 // The numeric value of the digits typed (at most four, so no overflow).
 int ValueOf(const std::string& digits) {
   int value = 0;
