@@ -11,11 +11,6 @@ std::string Program::WaitKey() {
   }
 }
 
-std::string Program::PollKey() {
-  display.Show(screen);
-  return keyboard.ReadKey();
-}
-
 void Program::Pause(int seconds) {
   display.Show(screen);
   clock.Pause(seconds);

@@ -82,9 +82,6 @@ class Program {
 
   // Shows the screen, then waits for the next key (never empty).
   std::string WaitKey();
-  // The next key if one is pending, else "". Shows the screen first so the
-  // user sees what the program is waiting on.
-  std::string PollKey();
   // A pause of whole seconds with the screen shown; keys stay pending.
   void Pause(int seconds);
   // Current position of the prompt pointer in the prompt table.

@@ -80,6 +80,12 @@ void StartingDealDialogue(Program& p) {
     PrintAt(p, 23, 45, st.TextColour, "ONLY");
     p.screen.PrintNumber(st.DealCount);
     p.screen.Print(" DEALS AVAILABLE");
+    if (st.DealCount < 1) {
+      // A library without deals accepts no starting deal: asking again
+      // would hold the user here for ever.
+      st.NextDeal = 0;
+      break;
+    }
     p.screen.Locate(23, 36);
     p.screen.SetCursorVisible(true);
   }

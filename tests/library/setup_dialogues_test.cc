@@ -77,5 +77,15 @@ TEST(StartingDealDialogue, ADealBeyondTheLibraryIsRefusedUntilAValidOne) {
   EXPECT_EQ(again.st().NextDeal, 4);
 }
 
+TEST(StartingDealDialogue, ALibraryWithoutDealsDoesNotHoldTheUser) {
+  auto disk = testing::LibraryDisk(1);
+  disk->SetFile("AWARDS", "");
+  Harness h(std::move(disk));
+  h.keyboard.TypeText("h5\r");
+  EXPECT_FALSE(h.Run(kStartProgram));
+  EXPECT_EQ(h.st().NextDeal, 0);
+  EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ESC TO EXIT");  // back in the menu loop
+}
+
 }  // namespace
 }  // namespace korvale
