@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fault_code.h"
+
 #include "platform/host_disk.h"
 #include "platform/memory_disk.h"
 #include "platform/record_file.h"
@@ -17,6 +19,8 @@
 
 namespace korvale {
 namespace {
+
+using testing::CodeOf;
 
 // A disk whose default drive is C: without a letter (as on the host), with
 // a second ready drive D: and the drives A: and B: not ready.
@@ -73,14 +77,6 @@ class DiskContractTest : public ::testing::TestWithParam<Flavour> {
     WriteWholeFile(disk_, path, bytes);
   }
   std::string Get(std::string_view path) { return ReadWholeFile(disk_, path); }
-  int CodeOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const RuntimeFault& fault) {
-      return fault.code;
-    }
-    return 0;
-  }
   std::vector<std::string> Names(std::string_view pattern) {
     std::vector<std::string> names;
     for (const DirEntry& entry : disk_.List(pattern)) {

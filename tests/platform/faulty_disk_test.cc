@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fault_code.h"
+
 #include "platform/memory_disk.h"
 #include "platform/record_file.h"
 #include "platform/text_items.h"
@@ -9,14 +11,7 @@
 namespace korvale {
 namespace {
 
-int CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeFault& fault) {
-    return fault.code;
-  }
-  return 0;
-}
+using testing::CodeOf;
 
 class FaultyDiskTest : public ::testing::Test {
  protected:

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fault_code.h"
+
 #include "platform/record_file.h"
 #include "platform/temp_dir.h"
 #include "platform/text_items.h"
@@ -20,14 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
-int CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeFault& fault) {
-    return fault.code;
-  }
-  return 0;
-}
+using testing::CodeOf;
 
 std::vector<std::string> HostNames(const std::string& dir) {
   std::vector<std::string> names;

@@ -5,19 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fault_code.h"
+
 #include "platform/text_items.h"
 
 namespace korvale {
 namespace {
 
-int CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeFault& fault) {
-    return fault.code;
-  }
-  return 0;
-}
+using testing::CodeOf;
 
 TEST(MemoryDiskTest, StartedFromADiskette) {
   MemoryDisk disk;

@@ -12,6 +12,14 @@ using testing::NextCell;
 using testing::TableTest;
 using testing::Trimmed;
 
+struct EntryCase {
+  char dealer;
+  std::vector<std::string_view> calls;
+  std::vector<std::string> keys;
+  std::string cell;  // the call entered
+  int beeps;
+};
+
 class BidEntryTest : public TableTest {
  protected:
   // Runs one entry for the seat after the auction; true when it returned.
@@ -29,16 +37,19 @@ class BidEntryTest : public TableTest {
   }
   std::string Entered() { return cell(entry_cell); }
   std::string Shown() { return Trimmed(h.Text(row, column, 6)); }
+  // Each case: the call in the cell, the call shown and the beeps heard.
+  void Check(const std::vector<EntryCase>& cases) {
+    for (const EntryCase& c : cases) {
+      ASSERT_TRUE(Enter(c.dealer, c.calls, c.keys));
+      const uint64_t beeps = h.screen.Beeps();
+      EXPECT_EQ(Entered(), c.cell);
+      EXPECT_EQ(Shown(), c.cell.substr(0, c.cell.size() - 1)) << c.cell;
+      EXPECT_EQ(beeps, static_cast<uint64_t>(c.beeps)) << c.cell;
+      h.screen = Screen();
+    }
+  }
 
   int entry_cell = 0, row = 0, column = 0;
-};
-
-struct EntryCase {
-  char dealer;
-  std::vector<std::string_view> calls;
-  std::vector<std::string> keys;
-  std::string cell;  // the call entered
-  int beeps;
 };
 
 TEST_F(BidEntryTest, FunctionKeysBidAtTheCheapestLevelPlusLevelUps) {
@@ -57,14 +68,7 @@ TEST_F(BidEntryTest, FunctionKeysBidAtTheCheapestLevelPlusLevelUps) {
       {'N', {"1 S"}, {"F3", "F4", "ENTER"}, "2 HE", 1},  // the cell is taken
       {'N', {"1 S"}, {"F3", "ESC", "F4", "ENTER"}, "2 SE", 0},
   };
-  for (const EntryCase& c : cases) {
-    ASSERT_TRUE(Enter(c.dealer, c.calls, c.keys));
-    const uint64_t beeps = h.screen.Beeps();
-    EXPECT_EQ(Entered(), c.cell);
-    EXPECT_EQ(Shown(), c.cell.substr(0, c.cell.size() - 1)) << c.cell;
-    EXPECT_EQ(beeps, static_cast<uint64_t>(c.beeps)) << c.cell;
-    h.screen = Screen();
-  }
+  Check(cases);
 }
 
 TEST_F(BidEntryTest, TypedCallsAndTheirRules) {
@@ -82,14 +86,7 @@ TEST_F(BidEntryTest, TypedCallsAndTheirRules) {
       {'W', {}, {"3", "ENTER", "P", "ENTER"}, "PassW", 1},  // lone digit
       {'W', {}, {"2", "K114", "H", "ENTER"}, "2 HW", 1},
   };
-  for (const EntryCase& c : cases) {
-    ASSERT_TRUE(Enter(c.dealer, c.calls, c.keys));
-    const uint64_t beeps = h.screen.Beeps();
-    EXPECT_EQ(Entered(), c.cell);
-    EXPECT_EQ(Shown(), c.cell.substr(0, c.cell.size() - 1)) << c.cell;
-    EXPECT_EQ(beeps, static_cast<uint64_t>(c.beeps)) << c.cell;
-    h.screen = Screen();
-  }
+  Check(cases);
 }
 
 TEST_F(BidEntryTest, FunctionKeysAfterATypedLevel) {
@@ -106,14 +103,7 @@ TEST_F(BidEntryTest, FunctionKeysAfterATypedLevel) {
       // F6 is a pass only in an empty cell.
       {'W', {}, {"F6", "F6", "ENTER"}, "PassW", 1},
   };
-  for (const EntryCase& c : cases) {
-    ASSERT_TRUE(Enter(c.dealer, c.calls, c.keys));
-    const uint64_t beeps = h.screen.Beeps();
-    EXPECT_EQ(Entered(), c.cell);
-    EXPECT_EQ(Shown(), c.cell.substr(0, c.cell.size() - 1)) << c.cell;
-    EXPECT_EQ(beeps, static_cast<uint64_t>(c.beeps)) << c.cell;
-    h.screen = Screen();
-  }
+  Check(cases);
 }
 
 TEST_F(BidEntryTest, EnterOnAnEmptyCellReturnsIt) {
