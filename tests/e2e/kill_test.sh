@@ -7,8 +7,6 @@ DEALS=5
 make_library "$WORK" "$DEALS"
 RANDOM=7  # the same points every run
 
-pid_of_korvale() { pgrep -f -x "$KORVALE" | head -1; }
-
 check_files() {
   local size
   [[ -f $WORK/GAME1.FIL ]] || return 0
@@ -19,20 +17,28 @@ check_files() {
   fi
 }
 
-for round in $(seq 1 12); do
+# Opens GAME1 from the menu: set up anew when the kill came before its
+# game file was whole, resumed otherwise; never damaged.
+open_game() {
+  local seen
   start "$WORK"
   wait_for "STRIKE ESC TO EXIT"
-  keys b
-  sleep 0.3
-  if screen_text | grep -qF "DAMAGED"; then fail "round $round: damaged position"; fi
-  if screen_text | grep -qF "ACTIVE NUMBER OF DEALS/CYCLE (default=10) ="; then
-    keys 3 Enter n 1 Enter n
-  fi
+  send b
+  seen=$(wait_for_any "IS DAMAGED" "ACTIVE NUMBER OF DEALS/CYCLE (default=10) =" \
+    "INDIVIDUAL FILE \`GAME1'")
+  [[ $seen == "IS DAMAGED" ]] && fail "$1: damaged position"
+  [[ $seen == ACTIVE* ]] && send 3 Enter n 1 Enter n
   wait_for "INDIVIDUAL FILE \`GAME1'"
+}
+
+for round in $(seq 1 12); do
+  open_game "round $round"
   # Some calls, a save, a resume, more calls; the kill lands anywhere.
-  (sleep "0.$((RANDOM % 9 + 1))"; kill -9 "$(pid_of_korvale)" 2>/dev/null) &
+  delay=$((RANDOM % 9 + 1))
+  (sleep "0.$delay"; kill -9 "$(korvale_pid)" 2>/dev/null) &
   killer=$!
   for step in 1 2 3 4 5 6; do
+    korvale_running || break
     case $((RANDOM % 4)) in
       0) keys F6 Enter ;;
       1) keys F1 Enter ;;
@@ -41,20 +47,11 @@ for round in $(seq 1 12); do
     esac
   done
   wait "$killer" || true
-  pkill -9 -f -x "$KORVALE" 2>/dev/null || true
-  tmux -L "$SOCKET" kill-server 2>/dev/null || true
+  stop
   check_files
 done
 
 # The last start: the game opens on its deal screen.
-start "$WORK"
-wait_for "STRIKE ESC TO EXIT"
-keys b
-sleep 0.3
-screen_text | grep -qF "DAMAGED" && fail "damaged position at the end"
-if screen_text | grep -qF "ACTIVE NUMBER OF DEALS/CYCLE (default=10) ="; then
-  keys 3 Enter n 1 Enter n
-fi
-wait_for "INDIVIDUAL FILE \`GAME1'"
+open_game "at the end"
 check_files
 echo "1 passed, 0 failed"

@@ -14,7 +14,7 @@ wait_for "KORVALE by VORNEX SOFTWARE"
 tmux -L "$SOCKET" capture-pane -p -e -t e2e | head -1 | grep -q $'\e\\[' \
   || fail "no colours on row 1"
 
-keys Escape
+send Escape
 wait_for "EXITED 0"
 screen_text | grep -q "icanon echo" || fail "terminal modes not restored"
 echo "1 passed, 0 failed"

@@ -10,22 +10,21 @@ wait_for "STRIKE ESC TO EXIT"
 # One deal per cycle, from deal 2 in order.
 keys g 1 Enter
 keys h 2 Enter
-keys a
+send a
 wait_for "INDIVIDUAL RANDOM MODE -  1 DEALS/CYCLE:"
-[[ $(row 3) == " VUL:  None                   DEAL #: 2               Bids Made = 0" ]] \
-  || fail "row 3: '$(row 3)'"
+wait_row 3 " VUL:  None                   DEAL #: 2               Bids Made = 0"
 wait_for "WEST HAND"
 row 25 | grep -qF "F1=C F2=D F3=H F4=S F5=NT F6=Pass" || fail "call keys"
 
 # West opens 1 S with F4; North passes; East raises to 4 S by typing it;
 # South, West and North pass.
-keys F4
-[[ $(row 15) == "     1 S" ]] || fail "F4 should show 1 S: '$(row 15)'"
-keys Enter
+send F4
+wait_row 15 "     1 S"
+send Enter
 wait_for "EAST HAND"
-keys 4 s Enter
+send 4 s Enter
 wait_for "WEST HAND"
-keys F6 Enter
+send F6 Enter
 wait_for "CONTRACT AWARDS"
 wait_for "FINAL CONTRACT = 4S W"  # West named spades first
 wait_for "CONTRACT AWARD = 10"
@@ -33,8 +32,8 @@ screen_text | grep -qF "1 S    Pass    4 S    Pass" || fail "the grid"
 screen_text | grep -qF "Pass   Pass" || fail "the closing passes"
 wait_for "STRIKE THE SPACE BAR TO CONTINUE  - ESCAPE TO QUIT"
 
-keys Escape
+send Escape
 wait_for "KORVALE by VORNEX SOFTWARE"
-keys Escape
+send Escape
 wait_for "EXITED 0"
 echo "1 passed, 0 failed"
