@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <string>
+
 #include "frame/startup.h"
 #include "library/deal_cycle.h"
 #include "library/deal_files.h"
@@ -31,6 +33,14 @@ void InstallModes(Program& p) {
   m.cycle_end = kCycleEnd;
   m.new_cycle = kNewCycle;
   m.quit_game = kQuitGame;
+  // Still to be filled by the modes being built: remote_terminal and
+  // close_link (remote play), help (help screens), results_summary and
+  // print_retry (results reports), customisation, load_specification and
+  // title_screens (specifications and title screens).
+
+  if (std::string missing = MissingRoutes(m); !missing.empty()) {
+    throw UnsetRoute(missing);
+  }
 }
 
 void RunKorvale(Program& p) {

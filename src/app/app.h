@@ -6,7 +6,8 @@
 
 namespace korvale {
 
-// Fills the mode table with every mode that is built.
+// Fills the mode table with every mode that is built; throws UnsetRoute
+// naming any required route left unset.
 void InstallModes(Program& p);
 
 // Runs the program from start-up to exit on the given devices.

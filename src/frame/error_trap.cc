@@ -10,8 +10,9 @@ namespace korvale {
 
 namespace {
 
-void CloseFiles345(Program& p) {
-  for (int number : {3, 4, 5}) p.files.Close(number);
+// The files opened for one operation; the deal files and the game file stay.
+void CloseWorkFiles(Program& p) {
+  for (int number : {kLinkFile, kWorkFile, kTextFile}) p.files.Close(number);
 }
 
 Step CommunicationLost(Program& p) {
@@ -21,11 +22,11 @@ Step CommunicationLost(Program& p) {
   WaitAnyKey(p);
   // QuitGame empties the cell being entered; the key is cleared so that no
   // "QUIT" goes to a partner who can no longer hear it.
-  p.files.Close(3);
+  p.files.Close(kLinkFile);
   if (p.modes.close_link) p.modes.close_link(p);
   st.KeyResult = "";
   st.LastKeyCode = 0;
-  return p.modes.quit_game.run ? p.modes.quit_game : kMainMenuFull;
+  return p.modes.quit_game;
 }
 
 Step DiskFull(Program& p) {
@@ -48,15 +49,14 @@ Step OutOfMemory(Program& p) {
 Step PrinterNotOn(Program& p) {
   ShowLine(p, "PRINTER NOT ON - DO YOU WANT TO CONTINUE? (Y/N)", 25, 1,
            p.st.TextColour);
-  ChooseKey(p, "YN", 1);
-  if (p.st.KeyResult == "Y" && p.modes.print_retry.run) return p.modes.print_retry;
+  if (ChooseKey(p, "YN", 1) == "Y" && p.modes.print_retry.IsSet()) return p.modes.print_retry;
   p.st.PrintingOn = false;
   return kMainMenuKeep;
 }
 
 Step NoSavedPosition(Program& p) {
   if (p.st.NextDeal == 0) p.st.NextDeal = 1;
-  return p.modes.new_cycle.run ? p.modes.new_cycle : kMainMenuFull;
+  return p.modes.new_cycle;
 }
 
 Step GeneralRecovery(Program& p, const RuntimeFault& fault) {
@@ -74,7 +74,7 @@ Step GeneralRecovery(Program& p, const RuntimeFault& fault) {
   s.PrintLineEnd();
   s.Print("OTHERWISE REPORT ABOVE MESSAGE AND CIRCUMSTANCES TO VORNEX SOFTWARE.");
   WaitAnyKey(p);
-  CloseFiles345(p);
+  CloseWorkFiles(p);
   return kMainMenuFull;
 }
 
@@ -84,26 +84,22 @@ void InstallErrorTrap(Program& p) { p.error_handler = HandleError; }
 
 Step HandleError(Program& p, const RuntimeFault& fault) {
   ProgramState& st = p.st;
-  const int code = fault.code;
-  if (st.LinkMode == "ACT" && (code == fault::kDeviceTimeout ||
-                               code == fault::kDeviceFault)) {
+  if (st.LinkMode == "ACT" && fault.IsDeviceFailure()) {
     return CommunicationLost(p);
   }
-  if (code == fault::kDiskFull) return DiskFull(p);
-  if (code == fault::kOutOfMemory) return OutOfMemory(p);
-  if (code == fault::kOutOfPaper || code == fault::kDeviceFault) {
-    return PrinterNotOn(p);
-  }
+  if (fault.IsDiskFull()) return DiskFull(p);
+  if (fault.IsOutOfMemory()) return OutOfMemory(p);
+  if (fault.IsPrinterFailure()) return PrinterNotOn(p);
   // Only a missing position starts a new cycle; any other missing file
   // (MISCDATA, COMMENT) is a failure the user must see.
-  if (code == fault::kFileNotFound && st.RestoringPosition) {
+  if (fault.IsFileNotFound() && st.RestoringPosition) {
     st.RestoringPosition = false;
     return NoSavedPosition(p);
   }
-  if (code == fault::kDiskNotReady) {
+  if (fault.IsDiskNotReady()) {
     // The drive searches handle their own drives; elsewhere a drive that is
     // not ready returns silently to the menu.
-    CloseFiles345(p);
+    CloseWorkFiles(p);
     return kMainMenuFull;
   }
   return GeneralRecovery(p, fault);

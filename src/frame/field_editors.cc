@@ -20,11 +20,6 @@ std::string Scans(std::initializer_list<int> codes) {
   return s;
 }
 
-void WriteAt(Program& p, int row, int column, std::string_view text) {
-  p.screen.Locate(row, column);
-  p.screen.Print(text);
-}
-
 void ShowCursorAt(Program& p, int row, int column) {
   p.screen.Locate(row, column);
   p.screen.SetCursorVisible(true);
@@ -77,7 +72,7 @@ FilteredKey ReadFilteredKey(Program& p, int mode) {
   }
 }
 
-void EditTextField(Program& p, std::string_view allowed, int row, int column,
+std::string EditTextField(Program& p, std::string_view allowed, int row, int column,
                    int length) {
   const int first = column;
   const int last = column + length - 1;
@@ -87,7 +82,7 @@ void EditTextField(Program& p, std::string_view allowed, int row, int column,
   int cursor = first;
   if (cell(first) == kUnderscore || length <= 2) {
     ShowCursorAt(p, row, first);
-    WriteAt(p, row, first, std::string(static_cast<size_t>(length), kUnderscore));
+    p.screen.PrintAt(row, first, std::string(static_cast<size_t>(length), kUnderscore));
   }
   if (length > 2) {
     SetPrompt(p, Prompt::kEditHelp);
@@ -104,11 +99,11 @@ void EditTextField(Program& p, std::string_view allowed, int row, int column,
 
     if (!extended && key[0] == kBackspace && cursor > first) {
       --cursor;
-      WriteAt(p, row, cursor, "_");
+      p.screen.PrintAt(row, cursor, "_");
       if (!text.empty()) text.pop_back();
     } else if (!extended && key[0] == kEscape) {
       cursor = first;
-      WriteAt(p, row, first, std::string(static_cast<size_t>(length), kUnderscore));
+      p.screen.PrintAt(row, first, std::string(static_cast<size_t>(length), kUnderscore));
     } else if (scan_code == scan::kRight && cursor < last &&
                cell(cursor + 1) != kUnderscore) {
       ++cursor;
@@ -131,7 +126,7 @@ void EditTextField(Program& p, std::string_view allowed, int row, int column,
         std::string left = text.substr(0, static_cast<size_t>(cursor - first));
         std::string right =
             text.substr(left.size() + 1);  // the last held - |left| - 1
-        WriteAt(p, row, cursor, right + " ");
+        p.screen.PrintAt(row, cursor, right + " ");
         text = left + right;
       }
     } else if (!extended && key[0] == kEnter) {
@@ -140,7 +135,7 @@ void EditTextField(Program& p, std::string_view allowed, int row, int column,
       if (cursor > last) {
         p.screen.Beep();
         cursor = last;
-        WriteAt(p, row, cursor, key);
+        p.screen.PrintAt(row, cursor, key);
         ++cursor;
       } else if (InsertModeOn(p) &&
                  static_cast<int>(text.size()) > cursor - first) {
@@ -149,10 +144,10 @@ void EditTextField(Program& p, std::string_view allowed, int row, int column,
           text.resize(static_cast<size_t>(length));
         }
         p.screen.SetCursorVisible(false);
-        WriteAt(p, row, first, text);
+        p.screen.PrintAt(row, first, text);
         ++cursor;
       } else {
-        WriteAt(p, row, cursor, key);
+        p.screen.PrintAt(row, cursor, key);
         ++cursor;
       }
     }
@@ -165,10 +160,10 @@ void EditTextField(Program& p, std::string_view allowed, int row, int column,
     ShowCursorAt(p, row, std::min(cursor, last));
   }
 
-  p.st.KeyResult =
-      text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
+  if (text.find_first_not_of(' ') == std::string::npos) text.clear();
   NormalColours(p);
   ClearToLineEnd(p, 25, 1);
+  return text;
 }
 
 bool CurrentCellHoldsCall(const Program& p) {
@@ -206,7 +201,7 @@ std::string EditField(Program& p, const FieldSpec& field) {
     }
     if (key.code == kEscape) {
       full = false;
-      WriteAt(p, field.row, first,
+      p.screen.PrintAt(field.row, first,
               std::string(static_cast<size_t>(field.length), kUnderscore));
       last_filled = 0;
       cursor = first;
@@ -222,7 +217,7 @@ std::string EditField(Program& p, const FieldSpec& field) {
       p.screen.Beep();
       continue;
     }
-    WriteAt(p, field.row, cursor, key.form);
+    p.screen.PrintAt(field.row, cursor, key.form);
     if (cursor > last_filled) last_filled = cursor;
     if (last_filled == last && cursor == last) {
       if (field.context != 7) full = true;

@@ -25,13 +25,13 @@ struct FilteredKey {
 FilteredKey ReadFilteredKey(Program& p, int mode);
 
 // The text-field editor with cursor keys and insert mode. The field is
-// `length` cells from (row, column); KeyResult receives the text entered
-// ("" when blank). allowed lists the accepted characters as capitals.
-void EditTextField(Program& p, std::string_view allowed, int row, int column,
+// `length` cells from (row, column); returns the text entered ("" when
+// blank). allowed lists the accepted characters as capitals.
+std::string EditTextField(Program& p, std::string_view allowed, int row, int column,
                    int length);
 
 // The left-to-right field editor driven by the key-filter table. The caller
-// sets the field; FieldText receives the entry.
+// sets the field; the entry is returned.
 struct FieldSpec {
   int mode = kModeDigits;
   int row = 1;

@@ -27,26 +27,17 @@ std::string UpperKey(std::string key) {
   return key;
 }
 
-void ChooseKey(Program& p, std::string_view allowed, int count) {
+std::string ChooseKey(Program& p, std::string_view allowed, int count) {
   std::string collected;
   for (;;) {
     std::string key = UpperKey(p.WaitKey());
-    if (allowed.empty()) {
-      p.st.KeyResult = key;
-      return;
-    }
+    if (allowed.empty()) return key;
     if (key[0] == '\0') {
-      if (count == 1 && allowed.find(key) != std::string_view::npos) {
-        p.st.KeyResult = key;
-        return;
-      }
+      if (count == 1 && allowed.find(key) != std::string_view::npos) return key;
       continue;
     }
     if (allowed.find(key) != std::string_view::npos) collected += key;
-    if (static_cast<int>(collected.size()) == count) {
-      p.st.KeyResult = collected;
-      return;
-    }
+    if (static_cast<int>(collected.size()) == count) return collected;
   }
 }
 

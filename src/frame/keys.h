@@ -19,11 +19,11 @@ inline constexpr char kBackspace = 8;
 std::string UpperKey(std::string key);
 unsigned char UpperChar(unsigned char c);
 
-// Collects `count` keys that occur in `allowed` (after upper-casing) into
-// KeyResult. An empty allowed set takes the first key pressed. An extended
+// Collects `count` keys that occur in `allowed` (after upper-casing) and
+// returns them. An empty allowed set takes the first key pressed. An extended
 // key is taken when count is 1 and its two characters occur in allowed. No
 // echo, no beep.
-void ChooseKey(Program& p, std::string_view allowed, int count = 1);
+std::string ChooseKey(Program& p, std::string_view allowed, int count = 1);
 
 // Shows the any-key prompt on row 25 and waits for any key.
 void WaitAnyKey(Program& p);

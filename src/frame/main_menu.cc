@@ -14,13 +14,11 @@ void DrawMenu(Program& p) {
   Screen& s = p.screen;
   auto inverse_at = [&](int row, int column, std::string_view text) {
     InverseColours(p);
-    s.Locate(row, column);
-    s.Print(text);
+    s.PrintAt(row, column, text);
   };
   auto item_at = [&](int row, std::string_view text) {
     HighlightColours(p);
-    s.Locate(row, 26);
-    s.Print(text);
+    s.PrintAt(row, 26, text);
   };
   inverse_at(1, 10, " KORVALE by VORNEX SOFTWARE ");
   inverse_at(3, 22, " GAME SELECTION:");
@@ -47,48 +45,46 @@ void DrawMenu(Program& p) {
   s.PrintNumber(p.st.SlotCount);
 }
 
-// A mode that is not there returns straight to the menu.
+// A mode still being built (an optional hook) returns straight to the menu.
 Step Enter(const Step& mode) {
-  return mode.run ? mode : kMainMenuFull;
+  return mode.IsSet() ? mode : kMainMenuFull;
 }
 
 Step MenuLoop(Program& p) {
   for (;;) {
     SetPrompt(p, Prompt::kEscExit);
     ShowPrompt(p, 25, 1, p.st.TextColour, p.st.HighlightColour);
-    ChooseKey(p, "ABCDEFGHIJ\x1b", 1);
+    const std::string key = ChooseKey(p, "ABCDEFGHIJ\x1b", 1);
     ProgramState& st = p.st;
-    switch (st.KeyResult[0]) {
+    switch (key[0]) {
       case 'A':
         st.GameName = "RANGAM";
         st.GameFileName = "";
         p.screen.SetCursorVisible(false);
-        return Enter(p.modes.random_practice);
+        return p.modes.random_practice;
       case 'B':
         st.GameName = "GAME1";
         st.GameFileName = "GAME1.FIL";
         p.screen.SetCursorVisible(false);
-        return Enter(p.modes.game1);
+        return p.modes.game1;
       case 'C':
         st.GameName = "GAME2";
         st.GameFileName = "GAME2.FIL";
         p.screen.SetCursorVisible(false);
-        return Enter(p.modes.game2);
+        return p.modes.game2;
       case 'D':
-        return Enter(p.modes.auxiliary_games);
+        return p.modes.auxiliary_games;
       case 'E':
         return Enter(p.modes.remote_terminal);
       case 'F':
         return Enter(p.modes.help);
       case 'G':
-        if (p.modes.deals_per_cycle) {
-          st.DealsPerCycleOnly = "on";
-          st.RecordMistakes = "N";
-          p.modes.deals_per_cycle(p);
-        }
+        st.DealsPerCycleOnly = "on";
+        st.RecordMistakes = "N";
+        p.modes.deals_per_cycle(p);
         continue;
       case 'H':
-        if (p.modes.starting_deal) p.modes.starting_deal(p);
+        p.modes.starting_deal(p);
         continue;
       case 'I':
         return Enter(p.modes.results_summary);

@@ -33,8 +33,4 @@ void OpenFiles::CloseAll() {
   for (auto& file : files_) file.reset();
 }
 
-int64_t OpenFiles::AwardsLength() {
-  return IsOpen(kAwardsFile) ? files_[kAwardsFile]->Length() : 0;
-}
-
 }  // namespace korvale

@@ -23,24 +23,29 @@ struct Devices {
   Disk& disk;
 };
 
-// Entry points of the modes the main menu and start-up hand over to. A mode
-// that is not there returns straight to the menu.
+// Entry points of the modes the main menu and start-up hand over to, and the
+// routes between modes of the layers above the frame. InstallModes fills the
+// table and CheckRoutes refuses to start with a required route unset.
+//
+// The hooks marked "optional" belong to modes still being built; until a
+// mode fills its hook the menu option returns straight to the menu and the
+// start-up stage is skipped. Whoever fills one adds it to CheckRoutes.
 struct Modes {
   Step random_practice{};   // A
   Step game1{};             // B
   Step game2{};             // C
   Step auxiliary_games{};   // D
-  Step remote_terminal{};   // E
-  Step help{};              // F
+  Step remote_terminal{};   // E, optional: filled by remote play
+  Step help{};              // F, optional: filled by the help screens
   void (*deals_per_cycle)(Program&) = nullptr;  // G, returns to the menu loop
   void (*starting_deal)(Program&) = nullptr;    // H, returns to the menu loop
-  Step results_summary{};   // I
-  Step customisation{};     // J
+  Step results_summary{};   // I, optional: filled by the results reports
+  Step customisation{};     // J, optional: filled by the specifications
 
   // Start-up stages that later layers provide.
-  void (*load_specification)(Program&) = nullptr;
+  void (*load_specification)(Program&) = nullptr;  // optional: specifications
   void (*find_deal_files)(Program&) = nullptr;
-  void (*title_screens)(Program&) = nullptr;
+  void (*title_screens)(Program&) = nullptr;  // optional: the title screens
 
   // Routes between the modes of the deal cycle, bidding table and results,
   // which enter one another in turn.
@@ -57,9 +62,15 @@ struct Modes {
   // Where the error trap and Alt+S continue.
   Step quit_game{};
   Step new_cycle{};
-  Step print_retry{};                     // the printing step of a report
-  void (*close_link)(Program&) = nullptr;  // drops the remote link
+  Step print_retry{};  // optional: the printing step of a report, filled by
+                       // the results reports
+  void (*close_link)(Program&) = nullptr;  // optional: drops the remote link,
+                                           // filled by remote play
 };
+
+// The names of the required routes that are not set; empty when the table
+// is complete.
+std::string MissingRoutes(const Modes& modes);
 
 class Program {
  public:

@@ -117,6 +117,10 @@ struct ProgramState {
   // Keyboard entry. KeyFilterTable rows 1-4 are the input modes; row 0 is
   // unused.
   std::array<KeyFilterRow, 5> KeyFilterTable{};
+  // Keys travel as return values. These two remain for the leaving of a
+  // remote game: the key that ended the play decides whether "QUIT" goes
+  // to the partner, and the communication-lost recovery clears both. Remote
+  // play fills in the sending.
   std::string KeyResult;
   int LastKeyCode = 0;  // code of the last key that ended a play
 

@@ -20,6 +20,7 @@ Step Recover(Program& program, const RuntimeFault& fault) {
 
 void RunLoop(Program& program, Step step) {
   while (!step.Ends()) {
+    if (!step.IsSet()) throw UnsetRoute(step.name);
     try {
       step = step.run(program);
     } catch (const Transfer& transfer) {

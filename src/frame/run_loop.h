@@ -5,6 +5,7 @@
 // Transfer; a run-time failure throws a RuntimeFault and goes to the error
 // trap. The stack therefore stays flat however long a session runs.
 
+#include <stdexcept>
 #include <string>
 
 namespace korvale {
@@ -13,15 +14,27 @@ class Program;
 
 struct Step {
   const char* name = "";
-  Step (*run)(Program&) = nullptr;  // null: the program ends
+  Step (*run)(Program&) = nullptr;
+  // Only kEndProgram sets this: a step without a function is a route that
+  // was never set, never the end of the program.
+  bool ends_program = false;
 
-  bool Ends() const { return run == nullptr; }
+  bool Ends() const { return ends_program; }
+  bool IsSet() const { return ends_program || run != nullptr; }
 };
 
-inline constexpr Step kEndProgram{"EndProgram", nullptr};
+inline constexpr Step kEndProgram{"EndProgram", nullptr, true};
 
 struct Transfer {
   Step next;
+};
+
+// A step with nothing to run reached the run loop: a route of the mode table
+// was left unset. Start-up checks the routes, so this is a programming error.
+struct UnsetRoute : std::logic_error {
+  explicit UnsetRoute(const std::string& name)
+      : std::logic_error("no mode is set for the route" +
+                         (name.empty() ? std::string() : " " + name)) {}
 };
 
 // Runs steps from `first` until a step returns kEndProgram. Faults go to the

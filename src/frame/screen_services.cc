@@ -92,10 +92,9 @@ void ScrollWindow(Program& p, int top, int bottom, int left, int right,
                     static_cast<uint8_t>(AttributeFor(p, colour)));
 }
 
-void PrintAt(Program& p, int row, int column, int colour, std::string_view text) {
+Screen& InColour(Program& p, int colour) {
   p.screen.Colour(colour, p.st.BackColour);
-  p.screen.Locate(row, column);
-  p.screen.Print(text);
+  return p.screen;
 }
 
 void NormalColours(Program& p) {

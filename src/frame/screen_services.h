@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/display.h"
+#include "platform/screen.h"
 
 namespace korvale {
 
@@ -49,9 +50,9 @@ void ClearToScreenEnd(Program& p, int row, int column);
 void ScrollWindow(Program& p, int top, int bottom, int left, int right,
                   int count, int colour);
 
-// Prints text from (row, column) in the colour on BackColour through the
-// console; a column of 0 goes on from where the cursor is.
-void PrintAt(Program& p, int row, int column, int colour, std::string_view text);
+// Sets the colour on BackColour and returns the screen, for printing in that
+// colour: InColour(p, st.HighlightColour).PrintAt(row, column, text).
+Screen& InColour(Program& p, int colour);
 
 // Colour shortcuts used throughout the program.
 void NormalColours(Program& p);     // TextColour on BackColour, border

@@ -33,8 +33,7 @@ Step StartProgram(Program& p) {
   if (p.modes.load_specification) p.modes.load_specification(p);
   NormalColours(p);
   st.CurrentPath = CurrentPathOf(p);
-  if (p.modes.find_deal_files) p.modes.find_deal_files(p);
-  st.DealCount = static_cast<int>(p.files.AwardsLength() / 60);
+  p.modes.find_deal_files(p);
   st.ResizeSlots(10);
   st.CurrentSlot = 1;
   p.keyboard.SetLockState(lock::kNum);

@@ -110,8 +110,10 @@ Step NextSlot(Program& p) {
       st.CurrentSlot = st.ContinuousMode == "Continuous" ? 1 : *open;
       continue;
     }
-    if (st.KeyResult == " " && st.SlotCount == 1 && st.GameFileName.empty()) {
-      // One random deal per cycle: the next deal follows at once.
+    if (st.SlotCount == 1 && st.GameFileName.empty()) {
+      // One random deal per cycle: the next deal follows at once. Only the
+      // space bar after a scored deal leads here: every other way into
+      // such a cycle builds it afresh, with its slot open.
       DrawRandomDeals(p);
       BuildCycle(p);
       continue;

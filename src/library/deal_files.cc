@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "frame/file_roles.h"
 #include "frame/keys.h"
 #include "frame/main_menu.h"
 #include "frame/program.h"
@@ -14,9 +15,6 @@ namespace korvale {
 
 namespace {
 
-constexpr int kHelpFile = 5;
-constexpr int kHelpRecordLength = 80;
-
 // Opens a record file for reading, or nothing when it is absent or its drive
 // is not ready: a probe for a file leaves no trace.
 std::optional<RecordFile> Probe(Program& p, const std::string& path,
@@ -24,11 +22,7 @@ std::optional<RecordFile> Probe(Program& p, const std::string& path,
   try {
     return RecordFile::Open(p.disk, path, OpenMode::kRead, record_length);
   } catch (const RuntimeFault& fault) {
-    if (fault.code == fault::kFileNotFound ||
-        fault.code == fault::kDiskNotReady ||
-        fault.code == fault::kPathNotFound) {
-      return std::nullopt;
-    }
+    if (fault.IsAbsent()) return std::nullopt;
     throw;
   }
 }
@@ -42,7 +36,7 @@ bool Usable(std::optional<RecordFile>& file) {
 // without the file, and the search goes on with the next drive.
 std::optional<std::string> SearchDrives(Program& p) {
   for (const char* prefix : {"A:", "B:", "C:"}) {
-    auto file = Probe(p, std::string(prefix) + "DEALREC", 39);
+    auto file = Probe(p, std::string(prefix) + "DEALREC", kDealRecordSize);
     if (Usable(file)) return std::string(prefix);
   }
   return std::nullopt;
@@ -67,11 +61,13 @@ void FindDealFiles(Program& p) {
       }
     }
     if (found) {
-      auto deals = Probe(p, candidate + "DEALREC", 39);
+      auto deals = Probe(p, candidate + "DEALREC", kDealRecordSize);
       if (Usable(deals)) {
         p.files.Open(kDealFile, std::move(*deals));
         // An absent AWARDS counts as empty: no deals can be played.
-        if (auto awards = Probe(p, candidate + "AWARDS", 60)) {
+        st.DealCount = 0;
+        if (auto awards = Probe(p, candidate + "AWARDS", kAwardRecordSize)) {
+          st.DealCount = static_cast<int>(awards->Length() / kAwardRecordSize);
           p.files.Open(kAwardsFile, std::move(*awards));
         }
         st.ErrorLocation = "";
@@ -84,8 +80,7 @@ void FindDealFiles(Program& p) {
     p.screen.Clear();
     p.screen.Locate(10, 1);
     p.screen.Print("CANNOT FIND DEAL RECORD FILES - A(bort), R(etry).");
-    ChooseKey(p, "AR", 1);
-    if (st.KeyResult == "A") throw Transfer{kExitProgram};
+    if (ChooseKey(p, "AR", 1) == "A") throw Transfer{kExitProgram};
   }
 }
 
@@ -154,13 +149,13 @@ bool FindHelpFile(Program& p) {
   st.ErrorLocation = "HelpScreen";
   std::optional<RecordFile> help;
   if (st.HelpFileFound) {
-    help = Probe(p, st.HelpFilePrefix + "VOVOZOZI.LST", kHelpRecordLength);
+    help = Probe(p, st.HelpFilePrefix + "VOVOZOZI.LST", kHelpRecordSize);
   } else {
     std::string candidate = st.CurrentPath.rfind("A:", 0) == 0 ? "A:" : "";
-    help = Probe(p, candidate + "VOVOZOZI.LST", kHelpRecordLength);
+    help = Probe(p, candidate + "VOVOZOZI.LST", kHelpRecordSize);
     if (!Usable(help) && candidate == "A:") {
       candidate = "B:";
-      help = Probe(p, candidate + "VOVOZOZI.LST", kHelpRecordLength);
+      help = Probe(p, candidate + "VOVOZOZI.LST", kHelpRecordSize);
     }
     if (Usable(help)) {
       st.HelpFilePrefix = candidate;
@@ -173,8 +168,8 @@ bool FindHelpFile(Program& p) {
     st.ErrorLocation = "";
     return false;
   }
-  p.files.Close(kHelpFile);
-  p.files.Open(kHelpFile, std::move(*help));
+  p.files.Close(kTextFile);
+  p.files.Open(kTextFile, std::move(*help));
   st.ErrorLocation = "";
   return true;
 }

@@ -13,8 +13,9 @@ class Program;
 
 // Opens DEALREC as file 1 and AWARDS as file 2: in the current directory,
 // or, started from A:, on the first of A:, B:, C: whose DEALREC is not empty
-// (PersonalDirectory then becomes that drive). When they cannot be found the
-// user chooses Abort (the program ends) or Retry.
+// (PersonalDirectory then becomes that drive). DealCount becomes the number
+// of AWARDS records (0 without AWARDS). When they cannot be found the user
+// chooses Abort (the program ends) or Retry.
 void FindDealFiles(Program& p);
 
 // Loads deal `number` from DEALREC into CurrentDeal: holdings, vulnerability,

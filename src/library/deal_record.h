@@ -15,9 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "frame/file_roles.h"
+
 namespace korvale {
 
-inline constexpr int kDealRecordSize = 39;
 inline constexpr int kCardFieldOffset = 6;
 inline constexpr int kCardFieldSize = 33;
 inline constexpr int kHoldingCount = 8;

@@ -28,7 +28,7 @@ Step NewGameSetup(Program& p) {
   StartingDealDialogue(p);
   ContinuousQuestion(p);
   ClearToLineEnd(p, 25, 1);
-  PrintAt(p, 25, 1, st.TextColour,
+  InColour(p, st.TextColour).PrintAt(25, 1,
           "INITIALIZING FILE " + st.GameFileName + "....PLEASE WAIT...");
   InitialiseGameFile(p);
   RegisterStartingDeal(p);
@@ -70,7 +70,7 @@ Step AuxiliaryGameScreen(Program& p) {
   p.screen.Locate(3, 1);
   const int row = SavedGameList(p) + 1;
   for (;;) {
-    PrintAt(p, row, 1, st.HighlightColour,
+    InColour(p, st.HighlightColour).PrintAt(row, 1,
             "ENTER THE NAME OF THE DESIRED FILE:    ________.FIL");
     p.screen.Locate(row, 40);
     p.screen.SetCursorVisible(true);
@@ -129,12 +129,13 @@ Step ResumeGame(Program& p) {
 
 void ContinuousQuestion(Program& p) {
   ProgramState& st = p.st;
+  std::string answer;
   for (;;) {
     SetPrompt(p, Prompt::kContinuous);
     ShowPrompt(p, 24, 1, st.HighlightColour, st.TextColour);
     ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
-    ChooseKey(p, "YN\x1b", 1);
-    if (st.KeyResult != "\x1b") break;
+    answer = ChooseKey(p, "YN\x1b", 1);
+    if (answer != "\x1b") break;
     NormalColours(p);
     p.screen.Clear();
     const auto& lines = ContinuousDescription();
@@ -142,22 +143,21 @@ void ContinuousQuestion(Program& p) {
       ShowLine(p, lines[i], static_cast<int>(i) + 1, 1, st.HighlightColour);
     }
   }
-  if (st.KeyResult == "Y") st.ContinuousMode = "Continuous";
+  if (answer == "Y") st.ContinuousMode = "Continuous";
 }
 
 void RefillSlot(Program& p) {
   ProgramState& st = p.st;
   if (st.NextDeal == st.DealCount) {
     ClearToLineEnd(p, 24, 1);
-    PrintAt(p, 24, 1, st.TextColour,
+    InColour(p, st.TextColour).PrintAt(24, 1,
             "DEALS THROUGH 2400 ARE IN PLAY. WOULD YOU LIKE TO CONTINUE WITH "
             "DEAL #1");
-    PrintAt(p, 24, 0, st.HighlightColour, " (C) ");
+    InColour(p, st.HighlightColour).PrintAt(24, 0, " (C) ");
     ClearToLineEnd(p, 25, 1);
-    PrintAt(p, 25, 1, st.TextColour, "OR WOULD YOU LIKE TO END THE SERIES");
-    PrintAt(p, 25, 0, st.HighlightColour, " (E)");
-    ChooseKey(p, "CE", 1);
-    if (st.KeyResult == "E") {
+    InColour(p, st.TextColour).PrintAt(25, 1, "OR WOULD YOU LIKE TO END THE SERIES");
+    InColour(p, st.HighlightColour).PrintAt(25, 0, " (E)");
+    if (ChooseKey(p, "CE", 1) == "E") {
       st.ContinuousMode = "";
       ClearToLineEnd(p, 24, 1);
     }

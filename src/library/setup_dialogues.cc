@@ -29,9 +29,9 @@ void DealsPerCycleDialogue(Program& p) {
   SetPrompt(p, Prompt::kEscErase);
   ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
   ClearToLineEnd(p, 21, 1);
-  PrintAt(p, 21, 1, st.HighlightColour,
+  InColour(p, st.HighlightColour).PrintAt(21, 1,
           "ACTIVE NUMBER OF DEALS/CYCLE (default=10) =");
-  PrintAt(p, 21, 45, st.TextColour, "___");
+  InColour(p, st.TextColour).PrintAt(21, 45, "___");
   int count = ValueOf(EditField(p, FieldSpec{kModeDigits, 21, 45, 3, 0}));
   if (count == 0) count = 10;
   if (count > kMaxSlots) count = kMaxSlots;
@@ -40,11 +40,11 @@ void DealsPerCycleDialogue(Program& p) {
     p.screen.Locate(21, 44);
     p.screen.PrintNumber(count);
     ClearToLineEnd(p, 22, 1);
-    PrintAt(p, 22, 1, st.HighlightColour,
+    InColour(p, st.HighlightColour).PrintAt(22, 1,
             "DO YOU WANT TO KEEP A RECORD OF YOUR BIDDING MISTAKES? (Y/N)");
-    ChooseKey(p, "YN", 1);
+    const std::string answer = ChooseKey(p, "YN", 1);
     st.DealsPerCycleOnly = "";
-    st.RecordMistakes = st.KeyResult;
+    st.RecordMistakes = answer;
   }
   st.ResizeSlots(count);
   st.FileSlots = count;
@@ -62,22 +62,22 @@ void StartingDealDialogue(Program& p) {
         {" TO ERASE  -  ", st.TextColour},
         {"<CR>", st.HighlightColour},
         {" TO WRITE CHANGE", st.TextColour}}) {
-    PrintAt(p, 25, column, colour, text);
+    InColour(p, colour).PrintAt(25, column, text);
     column += static_cast<int>(text.size());
   }
   for (;;) {
-    PrintAt(p, 23, 1, st.HighlightColour, "ENTER THE DESIRED STARTING DEAL   ");
-    PrintAt(p, 23, 35, st.TextColour, " ____");
+    InColour(p, st.HighlightColour).PrintAt(23, 1, "ENTER THE DESIRED STARTING DEAL   ");
+    InColour(p, st.TextColour).PrintAt(23, 35, " ____");
     p.screen.Locate(23, 36);
     p.screen.SetCursorVisible(true);
     st.NextDeal = ValueOf(EditField(p, FieldSpec{kModeDigits, 23, 36, 4, 0}));
     if (st.NextDeal == 0) {
       st.NextDeal = 1;
-      PrintAt(p, 23, 36, st.TextColour, "1   ");
+      InColour(p, st.TextColour).PrintAt(23, 36, "1   ");
     }
     if (st.NextDeal <= st.DealCount) break;
     p.screen.Beep();
-    PrintAt(p, 23, 45, st.TextColour, "ONLY");
+    InColour(p, st.TextColour).PrintAt(23, 45, "ONLY");
     p.screen.PrintNumber(st.DealCount);
     p.screen.Print(" DEALS AVAILABLE");
     if (st.DealCount < 1) {
@@ -90,7 +90,6 @@ void StartingDealDialogue(Program& p) {
     p.screen.SetCursorVisible(true);
   }
   p.screen.SetCursorVisible(false);
-  st.KeyResult = "";
 }
 
 }  // namespace korvale

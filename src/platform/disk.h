@@ -28,9 +28,6 @@
 
 namespace korvale {
 
-// Renaming a file onto another drive.
-inline constexpr int kRenameAcrossDisks = 74;
-
 // One open file, addressed by byte offset. Closed when destroyed.
 class File {
  public:

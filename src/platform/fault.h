@@ -25,6 +25,7 @@ inline constexpr int kTooManyFiles = 67;
 inline constexpr int kDeviceUnavailable = 68;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kDiskNotReady = 71;
+inline constexpr int kRenameAcrossDisks = 74;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 }  // namespace fault
@@ -44,6 +45,32 @@ struct RuntimeFault : std::runtime_error {
 
   int code;
   int address;
+
+  // The kinds of fault that callers tell apart.
+  // The file, its directory or its drive is not there (53, 76, 71): a probe
+  // for a file finds nothing.
+  bool IsAbsent() const {
+    return code == fault::kFileNotFound || code == fault::kPathNotFound ||
+           code == fault::kDiskNotReady;
+  }
+  // No file can be reached along the path (76, 75).
+  bool IsUnreachablePath() const {
+    return code == fault::kPathNotFound || code == fault::kPathFileAccess;
+  }
+  bool IsFileNotFound() const { return code == fault::kFileNotFound; }
+  bool IsDiskNotReady() const { return code == fault::kDiskNotReady; }
+  bool IsDiskFull() const { return code == fault::kDiskFull; }
+  bool IsOutOfMemory() const { return code == fault::kOutOfMemory; }
+  // A time-out or fault of a serial device (24, 25): the link, when one is
+  // active.
+  bool IsDeviceFailure() const {
+    return code == fault::kDeviceTimeout || code == fault::kDeviceFault;
+  }
+  // Out of paper or a device fault (27, 25): the printer, when no link is
+  // active.
+  bool IsPrinterFailure() const {
+    return code == fault::kOutOfPaper || code == fault::kDeviceFault;
+  }
 };
 
 }  // namespace korvale

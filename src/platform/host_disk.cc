@@ -282,10 +282,7 @@ bool HostDisk::Exists(std::string_view path) {
     Target target = Resolve(path);
     return target.exists && target.is_regular;
   } catch (const RuntimeFault& fault) {
-    if (fault.code == fault::kPathNotFound ||
-        fault.code == fault::kPathFileAccess) {
-      return false;
-    }
+    if (fault.IsUnreachablePath()) return false;
     throw;
   }
 }
@@ -307,7 +304,7 @@ void HostDisk::Rename(std::string_view from, std::string_view to) {
   Target source = Resolve(from);
   Target dest = Resolve(to);
   if (source.root != dest.root) {
-    throw RuntimeFault(kRenameAcrossDisks, "rename across drives: " +
+    throw RuntimeFault(fault::kRenameAcrossDisks, "rename across drives: " +
                                                std::string(from) + " to " +
                                                std::string(to));
   }

@@ -166,10 +166,7 @@ bool MemoryDisk::Exists(std::string_view path) {
   try {
     return files_.count(LocateFile(path).key()) > 0;
   } catch (const RuntimeFault& fault) {
-    if (fault.code == fault::kPathNotFound ||
-        fault.code == fault::kPathFileAccess) {
-      return false;
-    }
+    if (fault.IsUnreachablePath()) return false;
     throw;
   }
 }
@@ -187,7 +184,7 @@ void MemoryDisk::Rename(std::string_view from, std::string_view to) {
   std::string source = LocateFile(from).key();
   std::string dest = LocateFile(to).key();
   if (source.substr(0, 2) != dest.substr(0, 2)) {
-    throw RuntimeFault(kRenameAcrossDisks, "rename across drives: " +
+    throw RuntimeFault(fault::kRenameAcrossDisks, "rename across drives: " +
                                                std::string(from) + " to " +
                                                std::string(to));
   }

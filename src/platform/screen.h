@@ -39,6 +39,11 @@ class Screen {
   // the text continues on the next row; below row 25 the screen scrolls up.
   void Print(std::string_view text);
   void PrintLineEnd() { Print("\n"); }
+  // Locate, then Print.
+  void PrintAt(int row, int column, std::string_view text) {
+    Locate(row, column);
+    Print(text);
+  }
   // The program-wide number form: a blank or a minus sign, the digits, a blank.
   void PrintNumber(long value);
   static std::string NumberForm(long value);

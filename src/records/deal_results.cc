@@ -1,5 +1,6 @@
 #include "records/deal_results.h"
 
+#include "frame/file_roles.h"
 #include "frame/keys.h"
 #include "frame/number_format.h"
 #include "frame/program.h"
@@ -13,18 +14,11 @@ namespace korvale {
 
 namespace {
 
-constexpr int kCommentLength = 165;
-constexpr int kDataFile = 4;
-
-void PrintAt(Program& p, int row, int column, std::string_view text) {
-  p.screen.Locate(row, column);
-  p.screen.Print(text);
-}
 
 // "TOTAL = " in the highlight colour, then the total inverse.
 void ShowTotal(Program& p, int row, int column, int total) {
   HighlightColours(p);
-  PrintAt(p, row, column, "TOTAL = ");
+  p.screen.PrintAt(row, column, "TOTAL = ");
   InverseColours(p);
   p.screen.Print(" " + FormatNumber("##", total) + "  ");
 }
@@ -33,12 +27,12 @@ void SummaryHeading(Program& p, int first_deal, int last_deal, int column) {
   NormalColours(p);
   p.screen.Clear();
   InverseColours(p);
-  PrintAt(p, 1, 1, " CONTRACT SUMMARY FOR DEALS ");
+  p.screen.PrintAt(1, 1, " CONTRACT SUMMARY FOR DEALS ");
   p.screen.PrintNumber(first_deal);
   p.screen.Print("TO ");
   p.screen.PrintNumber(last_deal);
   p.screen.Print(":");
-  PrintAt(p, 3, column - 1, " DEAL #   FINAL CONTRACT   POINTS SCORED ");
+  p.screen.PrintAt(3, column - 1, " DEAL #   FINAL CONTRACT   POINTS SCORED ");
 }
 
 Step Quit(Program& p) { return p.modes.quit_game; }
@@ -70,26 +64,22 @@ Step AfterDeal(Program& p) {
   ProgramState& st = p.st;
   st.InAuction = false;
   bool set_complete = false;
-  if (st.ContinuousMode == "Continuous" && st.LinkMode.empty() &&
-      p.modes.refill_slot) {
+  if (st.ContinuousMode == "Continuous" && st.LinkMode.empty()) {
     p.modes.refill_slot(p);
     if (st.ContinuousMode == "Continuous") set_complete = CompleteSet(p, st.FinishedDeal);
   }
-  st.KeyResult = "";
   if (st.RecordMistakes == "Y") {
     ClearToLineEnd(p, 25, 1);
     ClearToLineEnd(p, 24, 1);
     HighlightColours(p);
-    PrintAt(p, 24, 1, "Enter the Number of Bidding Mistakes Made in the Auction");
-    ChooseKey(p, "0123456789\r \x1b", 1);
-    char key = st.KeyResult[0];
+    p.screen.PrintAt(24, 1, "Enter the Number of Bidding Mistakes Made in the Auction");
+    const char key = ChooseKey(p, "0123456789\r \x1b", 1)[0];
     if (key >= '0' && key <= '9') st.MistakeCount += key - '0';
     ClearToLineEnd(p, 24, 1);
   }
   SetPrompt(p, Prompt::kSpaceOrQuit);
   ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
-  ChooseKey(p, " \x1b", 1);
-  if (st.KeyResult == "\x1b") return Quit(p);
+  if (ChooseKey(p, " \x1b", 1) == "\x1b") return Quit(p);
   if (set_complete) return kSetSummary;
   return p.modes.next_slot_advance;
 }
@@ -105,14 +95,13 @@ Step SetSummary(Program& p) {
     ResultRecord record = ReadResult(p, st.SetDeals[static_cast<size_t>(j)]);
     p.screen.Locate(row, 2);
     p.screen.PrintNumber(st.SetDeals[static_cast<size_t>(j)]);
-    PrintAt(p, row, 15, record.contract);
-    PrintAt(p, row, 32, FormatNumber("##", record.points));
+    p.screen.PrintAt(row, 15, record.contract);
+    p.screen.PrintAt(row, 32, FormatNumber("##", record.points));
     total += record.points;
   }
   ShowTotal(p, 14, 23, total);
   ExpertComparison(p, total);
-  ChooseKey(p, " \x1b", 1);
-  if (st.KeyResult == " ") return p.modes.next_slot_advance;
+  if (ChooseKey(p, " \x1b", 1) == " ") return p.modes.next_slot_advance;
   st.CurrentSlot = 1;
   st.Slots[1].AuctionCells[4].clear();
   return Quit(p);
@@ -130,8 +119,8 @@ int ContractSummary(Program& p, int first, int last, int column) {
     if (slot(i).SlotContract.empty()) break;
     p.screen.Locate(row, column);
     p.screen.PrintNumber(slot(i).SlotDealNumber);
-    PrintAt(p, row, column + 13, slot(i).SlotContract);
-    PrintAt(p, row, column + 30, FormatNumber("##", slot(i).SlotPoints));
+    p.screen.PrintAt(row, column + 13, slot(i).SlotContract);
+    p.screen.PrintAt(row, column + 30, FormatNumber("##", slot(i).SlotPoints));
   }
   int total = 0;
   for (int i = first; i <= last; ++i) total += slot(i).SlotPoints;
@@ -147,35 +136,35 @@ void ExpertComparison(Program& p, int total) {
   for (int i = 1; i <= 12; ++i) sets += st.SetBandCounts[static_cast<size_t>(i)];
 
   InverseColours(p);
-  PrintAt(p, 1, 47, "     SALVORA MAGAZINE     ");
-  PrintAt(p, 2, 47, "     `PANELQUEST'    ");
-  PrintAt(p, 3, 47, " EXPERT SCORES (%)  YOURS   (%)");
+  p.screen.PrintAt(1, 47, "     SALVORA MAGAZINE     ");
+  p.screen.PrintAt(2, 47, "     `PANELQUEST'    ");
+  p.screen.PrintAt(3, 47, " EXPERT SCORES (%)  YOURS   (%)");
   HighlightColours(p);
 
-  p.files.Close(kDataFile);
-  p.files.Open(kDataFile, p.disk.Open("MISCDATA", OpenMode::kRead));
-  TextItemReader experts(p.files.Get(kDataFile).file());
+  p.files.Close(kWorkFile);
+  p.files.Open(kWorkFile, p.disk.Open("MISCDATA", OpenMode::kRead));
+  TextItemReader experts(p.files.Get(kWorkFile).file());
   for (int i = 1; i <= 12; ++i) {
     std::string label = experts.NextItem();
     experts.NextItem();  // the number of the experts' sets
     std::string percentage = experts.NextItem();
     const int row = 3 + i;
-    PrintAt(p, row, 48, label);
-    PrintAt(p, row, 61, percentage);
+    p.screen.PrintAt(row, 48, label);
+    p.screen.PrintAt(row, 61, percentage);
     p.screen.Locate(row, 68);
     p.screen.PrintNumber(st.SetBandCounts[static_cast<size_t>(i)]);
-    PrintAt(p, row, 73,
+    p.screen.PrintAt(row, 73,
             FormatNumber("###.#",
                          100.0 * st.SetBandCounts[static_cast<size_t>(i)] / sets));
   }
-  p.files.Close(kDataFile);
+  p.files.Close(kWorkFile);
 
-  p.files.Open(kDataFile,
-               RecordFile::Open(p.disk, "COMMENT", OpenMode::kRead, kCommentLength));
-  std::string comment = p.files.Get(kDataFile).Read(band);
-  p.files.Close(kDataFile);
+  p.files.Open(kWorkFile,
+               RecordFile::Open(p.disk, "COMMENT", OpenMode::kRead, kCommentRecordSize));
+  std::string comment = p.files.Get(kWorkFile).Read(band);
+  p.files.Close(kWorkFile);
   p.screen.Colour(st.TextColour, st.BackColour);
-  PrintAt(p, 20, 1, comment);
+  p.screen.PrintAt(20, 1, comment);
 
   SetPrompt(p, Prompt::kAnotherSet);
   ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
@@ -204,8 +193,7 @@ Step CycleEnd(Program& p) {
            "QUITTING AT THIS POINT WILL PERMIT CHANGING THE NUMBER OF "
            "DEALS/CYCLE",
            25, 1, st.TextColour);
-  ChooseKey(p, " \x1b", 1);
-  if (st.KeyResult == " ") return p.modes.new_cycle;
+  if (ChooseKey(p, " \x1b", 1) == " ") return p.modes.new_cycle;
   st.CurrentSlot = 1;
   if (st.SlotCount >= 1) st.Slots[1].AuctionCells[4].clear();
   return Quit(p);

@@ -49,18 +49,18 @@ bool NameFieldStartsWith(std::string_view record, std::string_view name) {
 class RegisterHandle {
  public:
   RegisterHandle(Program& p, OpenMode mode) : p_(p) {
-    p.files.Open(kRegisterFile,
+    p.files.Open(kWorkFile,
                  RecordFile::Open(p.disk, p.st.PersonalDirectory + "STARTDL",
-                                  mode, kRegisterLength));
+                                  mode, kRegisterRecordSize));
     opened_ = true;
   }
   ~RegisterHandle() {
-    if (opened_) p_.files.Close(kRegisterFile);
+    if (opened_) p_.files.Close(kWorkFile);
   }
   RegisterHandle(const RegisterHandle&) = delete;
   RegisterHandle& operator=(const RegisterHandle&) = delete;
 
-  RecordFile& file() { return p_.files.Get(kRegisterFile); }
+  RecordFile& file() { return p_.files.Get(kWorkFile); }
 
  private:
   Program& p_;
@@ -88,7 +88,7 @@ GameFileState OpenGameFile(Program& p) {
   p.files.Close(kGameFile);
   p.files.Open(kGameFile,
                RecordFile::Open(p.disk, st.PersonalDirectory + st.GameFileName,
-                                OpenMode::kReadWrite, kResultLength));
+                                OpenMode::kReadWrite, kResultRecordSize));
   RecordFile& file = p.files.Get(kGameFile);
 
   GameFileState state = GameFileState::kNew;
@@ -113,7 +113,7 @@ GameFileState OpenGameFile(Program& p) {
 
 void InitialiseGameFile(Program& p) {
   const int deals = std::max(p.st.DealCount, 0);
-  std::string block(static_cast<size_t>(deals) * kResultLength, ' ');
+  std::string block(static_cast<size_t>(deals) * kResultRecordSize, ' ');
   block += kEndMarker;
   block += "  ";
   // One write of the whole block holds the same bytes as the records

@@ -23,13 +23,12 @@
 #include <string>
 #include <string_view>
 
+#include "frame/file_roles.h"
+
 namespace korvale {
 
 class Program;
 
-inline constexpr int kResultLength = 6;
-inline constexpr int kRegisterLength = 24;
-inline constexpr int kRegisterFile = 4;
 // Game files written while the library held 2400 deals keep their end marker
 // in this record.
 inline constexpr int kLegacyMarkerRecord = 2401;

@@ -19,11 +19,13 @@
 #include <string>
 #include <string_view>
 
+#include "frame/file_roles.h"
+
 namespace korvale {
 
 inline constexpr int kAwardEntryCount = 10;
 inline constexpr int kAwardEntrySize = 6;
-inline constexpr int kAwardRecordSize = kAwardEntryCount * kAwardEntrySize;
+static_assert(kAwardRecordSize == kAwardEntryCount * kAwardEntrySize);
 
 // The ten entries of one AWARDS record, in record order.
 using AwardTable = std::array<std::string, kAwardEntryCount>;

@@ -67,8 +67,7 @@ class CallEntry {
     p_.screen.SetCursorVisible(true);
   }
   void Echo(int column, std::string_view text) {
-    p_.screen.Locate(row_, column);
-    p_.screen.Print(text);
+    p_.screen.PrintAt(row_, column, text);
   }
 
   void FunctionKey(int code) {

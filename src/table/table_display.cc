@@ -26,10 +26,6 @@ std::string ModeText(const ProgramState& st) {
   return "INDIVIDUAL FILE `" + st.GameName + "'";
 }
 
-void PrintAt(Program& p, int row, int column, std::string_view text) {
-  p.screen.Locate(row, column);
-  p.screen.Print(text);
-}
 
 }  // namespace
 
@@ -43,28 +39,28 @@ void DrawDealScreen(Program& p) {
   header += ModeText(st) + " - " + Screen::NumberForm(st.SlotCount) +
             "DEALS/CYCLE:";
   p.screen.Print(header);
-  PrintAt(p, 3, 1, " VUL:");
-  PrintAt(p, 3, 30, " DEAL #:");
-  PrintAt(p, 4, 1, " DLR:");
+  p.screen.PrintAt(3, 1, " VUL:");
+  p.screen.PrintAt(3, 30, " DEAL #:");
+  p.screen.PrintAt(4, 1, " DLR:");
   p.screen.SetCursorVisible(false);
   HighlightColours(p);
   const int number = st.CurrentSlotRef().SlotDealNumber;
   LoadDeal(p, number);
-  PrintAt(p, 3, 8, st.CurrentDeal.VulnerabilityText);
+  p.screen.PrintAt(3, 8, st.CurrentDeal.VulnerabilityText);
   p.screen.Locate(3, 38);
   p.screen.PrintNumber(number);
-  PrintAt(p, 4, 8, st.CurrentDeal.DealerName);
+  p.screen.PrintAt(4, 8, st.CurrentDeal.DealerName);
 }
 
 void ShowHand(Program& p, int column, int first_index, std::string_view name) {
   const ProgramState& st = p.st;
   InverseColours(p);
-  PrintAt(p, 7, column - 1, " " + std::string(name) + " HAND ");
+  p.screen.PrintAt(7, column - 1, " " + std::string(name) + " HAND ");
   for (int suit = 0; suit < 4; ++suit) {
     const int row = 9 + suit;
     const char symbol = kSuitSymbols[suit];
     p.screen.Colour(SuitColour(p, symbol), st.BackColour);
-    PrintAt(p, row, column, std::string{symbol, ' ', ' '});
+    p.screen.PrintAt(row, column, std::string{symbol, ' ', ' '});
     std::string holding = st.CurrentDeal.Holdings.at(
         static_cast<std::size_t>(first_index + suit));
     if (holding.size() < kHoldingWidth) holding.resize(kHoldingWidth, ' ');

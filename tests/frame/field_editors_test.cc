@@ -17,7 +17,7 @@ class EditorTest : public ::testing::Test {
     h.keyboard.SetLockState(lock::kNum);
   }
   // Draws the field as underscores, as callers do, runs EditTextField on
-  // (5, 10) and returns KeyResult.
+  // (5, 10) and returns what it read.
   std::string TextField(int length, const std::string& allowed =
                                         "ABCDEFGHIJKLMNOPQRSTUVWXYZ ") {
     h.screen.WriteCells(5, 10, std::string(static_cast<size_t>(length), '_'),
@@ -26,10 +26,11 @@ class EditorTest : public ::testing::Test {
   }
   std::string RunTextField(int length, const std::string& allowed =
                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ ") {
+    std::string result;
     EXPECT_TRUE(h.Call([&](Program& p) {
-      EditTextField(p, allowed, 5, 10, length);
+      result = EditTextField(p, allowed, 5, 10, length);
     }));
-    return h.st().KeyResult;
+    return result;
   }
   std::string Field(int mode, int length, int context = 0) {
     std::string result;

@@ -15,8 +15,9 @@ TEST(ChooseKey, TakesOnlyAllowedKeysAsCapitals) {
   h.keyboard.TypeText("xq1 ");
   h.keyboard.TypeExtended(scan::kF1);
   h.keyboard.TypeText("y");
-  ASSERT_TRUE(h.Call([](Program& p) { ChooseKey(p, "YN", 1); }));
-  EXPECT_EQ(h.st().KeyResult, "Y");
+  std::string key;
+  ASSERT_TRUE(h.Call([&](Program& p) { key = ChooseKey(p, "YN", 1); }));
+  EXPECT_EQ(key, "Y");
   EXPECT_EQ(h.keyboard.Pending(), 0u);
   EXPECT_EQ(h.screen.Beeps(), 0u);
 }
@@ -25,8 +26,9 @@ TEST(ChooseKey, EmptyAllowedSetTakesTheFirstKeyExtendedIncluded) {
   Harness h;
   h.keyboard.TypeExtended(scan::kF10);
   h.keyboard.TypeText("a");
-  ASSERT_TRUE(h.Call([](Program& p) { ChooseKey(p, "", 1); }));
-  EXPECT_EQ(h.st().KeyResult, ExtendedKey(scan::kF10));
+  std::string key;
+  ASSERT_TRUE(h.Call([&](Program& p) { key = ChooseKey(p, "", 1); }));
+  EXPECT_EQ(key, ExtendedKey(scan::kF10));
 }
 
 TEST(ChooseKey, AnExtendedKeyListedInAllowedIsTaken) {
@@ -34,15 +36,17 @@ TEST(ChooseKey, AnExtendedKeyListedInAllowedIsTaken) {
   h.keyboard.TypeExtended(scan::kF2);
   h.keyboard.TypeExtended(scan::kF1);
   std::string allowed = "A" + ExtendedKey(scan::kF1);
-  ASSERT_TRUE(h.Call([&](Program& p) { ChooseKey(p, allowed, 1); }));
-  EXPECT_EQ(h.st().KeyResult, ExtendedKey(scan::kF1));
+  std::string key;
+  ASSERT_TRUE(h.Call([&](Program& p) { key = ChooseKey(p, allowed, 1); }));
+  EXPECT_EQ(key, ExtendedKey(scan::kF1));
 }
 
 TEST(ChooseKey, CollectsSeveralKeys) {
   Harness h;
   h.keyboard.TypeText("1x2");
-  ASSERT_TRUE(h.Call([](Program& p) { ChooseKey(p, "0123456789", 2); }));
-  EXPECT_EQ(h.st().KeyResult, "12");
+  std::string key;
+  ASSERT_TRUE(h.Call([&](Program& p) { key = ChooseKey(p, "0123456789", 2); }));
+  EXPECT_EQ(key, "12");
 }
 
 TEST(UpperKey, FoldsLettersAndAccentedCapitalsOnly) {

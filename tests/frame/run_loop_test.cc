@@ -77,5 +77,29 @@ TEST(RunLoop, TransfersAndReturnedStepsRunTenThousandVisits) {
   EXPECT_EQ(transfer_visits, 10000);
 }
 
+TEST(RunLoop, AnUnsetRouteIsAnErrorNotTheEndOfTheProgram) {
+  Harness h;
+  h.p().modes.cycle_end = Step{};
+  try {
+    RunLoop(h.p(), h.p().modes.cycle_end);
+    FAIL() << "an unset route ended the program";
+  } catch (const UnsetRoute&) {
+  }
+  EXPECT_FALSE(Step{}.Ends());
+  EXPECT_FALSE(Step{}.IsSet());
+  EXPECT_TRUE(kEndProgram.Ends());
+  EXPECT_TRUE(kEndProgram.IsSet());
+}
+
+TEST(InstallModes, SetsEveryRequiredRouteAndNamesTheOnesMissing) {
+  Harness h;  // installs the modes
+  EXPECT_EQ(MissingRoutes(h.p().modes), "");
+  Modes partial = h.p().modes;
+  partial.after_deal = Step{};
+  partial.refill_slot = nullptr;
+  EXPECT_EQ(MissingRoutes(partial), "after_deal, refill_slot");
+  EXPECT_NE(MissingRoutes(Modes{}).find("quit_game"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korvale

@@ -121,7 +121,6 @@ TEST_F(DealCycleTest, OneRandomDealPerCycleFollowsAtOnceAfterTheSpaceBar) {
   h.st().ResizeSlots(1);
   h.st().Slots[1].SlotDealNumber = 77;
   h.st().Slots[1].SlotContract = "3N E";
-  h.st().KeyResult = " ";
   h.Run(kNextSlotAdvance);
   EXPECT_EQ(h.st().CurrentSlot, 1);
   EXPECT_EQ(h.st().Slots[1].SlotContract, "");

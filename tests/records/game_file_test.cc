@@ -280,13 +280,13 @@ TEST_F(GameFileTest, TheRegisterOverwritesTheGamesOwnRecordOrAppends) {
   RegisterStartingDeal(h.p());
   EXPECT_EQ(Record(kRegister, 3, 24), RegisterRecord("GAME3.FIL", 2400));
   EXPECT_EQ(memory.Contents(kRegister).size(), 72u);
-  EXPECT_FALSE(h.p().files.IsOpen(kRegisterFile));
+  EXPECT_FALSE(h.p().files.IsOpen(kWorkFile));
 
   EXPECT_EQ(LookupStartingDeal(h.p(), "GAME1.FIL"), 300);
   EXPECT_EQ(LookupStartingDeal(h.p(), "GAME2.FIL"), 40);
   EXPECT_EQ(LookupStartingDeal(h.p(), "game3.fil"), 2400);
   EXPECT_EQ(LookupStartingDeal(h.p(), "GAME4.FIL"), std::nullopt);
-  EXPECT_FALSE(h.p().files.IsOpen(kRegisterFile));
+  EXPECT_FALSE(h.p().files.IsOpen(kWorkFile));
 }
 
 TEST_F(GameFileTest, TheRegisterMatchesWholeNamesAndStopsAtTheFirstZeroDeal) {
@@ -335,7 +335,7 @@ TEST_F(GameFileTest, AFaultInTheRegisterIsIgnored) {
     c.arm(faulty());
     EXPECT_NO_THROW(RegisterStartingDeal(h.p())) << c.what;
     EXPECT_EQ(h.st().NextDeal, 1) << c.what;
-    EXPECT_FALSE(h.p().files.IsOpen(kRegisterFile)) << c.what;
+    EXPECT_FALSE(h.p().files.IsOpen(kWorkFile)) << c.what;
     faulty().ClearFaults();
   }
   // The register works again afterwards.
