@@ -8,7 +8,7 @@
 #include "library/named_game.h"
 #include "library/saved_position.h"
 #include "library/setup_dialogues.h"
-#include "records/deal_results.h"
+#include "records/after_deal.h"
 #include "table/auction.h"
 #include "table/scoring.h"
 

@@ -84,7 +84,7 @@ void InstallErrorTrap(Program& p) { p.error_handler = HandleError; }
 
 Step HandleError(Program& p, const RuntimeFault& fault) {
   ProgramState& st = p.st;
-  if (st.LinkMode == "ACT" && fault.IsDeviceFailure()) {
+  if (st.LinkMode && fault.IsDeviceFailure()) {
     return CommunicationLost(p);
   }
   if (fault.IsDiskFull()) return DiskFull(p);

@@ -79,8 +79,8 @@ Step MenuLoop(Program& p) {
       case 'F':
         return Enter(p.modes.help);
       case 'G':
-        st.DealsPerCycleOnly = "on";
-        st.RecordMistakes = "N";
+        st.DealsPerCycleOnly = true;
+        st.RecordMistakes = false;
         p.modes.deals_per_cycle(p);
         continue;
       case 'H':
@@ -101,7 +101,7 @@ Step MenuLoop(Program& p) {
 Step MainMenuKeep(Program& p) {
   NormalColours(p);
   p.screen.Clear();
-  p.st.ContinuousMode = "";
+  p.st.ContinuousMode = false;
   p.st.InAuction = false;
   DrawMenu(p);
   return MenuLoop(p);
@@ -109,7 +109,7 @@ Step MainMenuKeep(Program& p) {
 
 Step MainMenuFull(Program& p) {
   ProgramState& st = p.st;
-  st.LinkMode = "";
+  st.LinkMode = false;
   st.PartnerSeat = "";
   st.GameName = "";
   st.GameFileName = "";

@@ -2,6 +2,7 @@
 // Program: the program-wide state together with the devices it runs on and
 // the entry points of the modes that the layers above the frame provide.
 
+#include <random>
 #include <string>
 
 #include "frame/open_files.h"
@@ -79,7 +80,8 @@ class Program {
         display(devices.display),
         keyboard(devices.keyboard),
         clock(devices.clock),
-        disk(devices.disk) {}
+        disk(devices.disk),
+        random(static_cast<uint32_t>(devices.clock.SecondsSinceMidnight())) {}
 
   ProgramState st;
   Modes modes;
@@ -90,6 +92,10 @@ class Program {
   Keyboard& keyboard;
   Clock& clock;
   Disk& disk;
+
+  // Draws the random deals; seeded from the time of day when the program
+  // is made, so that every run and every draw of a run differs.
+  std::mt19937 random;
 
   // Shows the screen, then waits for the next key (never empty).
   std::string WaitKey();

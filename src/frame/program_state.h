@@ -31,8 +31,8 @@ struct Slot {
   int SlotDealNumber = 0;
   std::string SlotContract;  // "" while the auction is open
   int SlotPoints = 0;
-  int ScriptedBusy = 0;
-  int ScriptedPending = 0;
+  bool ScriptedBusy = false;     // the scripted seat has acted
+  bool ScriptedPending = false;  // its partner's raise turn is still to come
   std::array<std::string, kAuctionCells> AuctionCells{};
 };
 
@@ -61,9 +61,10 @@ struct ProgramState {
   int BorderColour = 1;
   int HighlightColour = 14;
   int HighlightColour2 = 0;
-  bool MonochromeAdapter = false;
+  bool MonochromeAdapter = false;  // set by the specifications at start-up
 
-  // Character sets of the entry fields.
+  // Character sets of the text fields, set at start-up; the specification
+  // and remote set-up dialogues pass them to EditTextField.
   std::string Digits;
   std::string Letters;
   std::string Punctuation;
@@ -81,13 +82,15 @@ struct ProgramState {
   std::string GameName;
   std::string GameFileName;
   std::string GameTitle;
-  std::string LinkMode;
+  bool LinkMode = false;  // a remote link is open ("ACT")
   std::string PartnerSeat;
   std::string PartnerName;
-  std::string ContinuousMode;
-  std::string MessageBoardUsed;
-  std::string RecordMistakes = "N";
-  std::string DealsPerCycleOnly;
+  bool ContinuousMode = false;
+  std::string MessageBoardUsed;  // set by remote play's message board
+  bool RecordMistakes = false;
+  // The deals-per-cycle dialogue is open from the main menu: it does not
+  // ask about mistakes.
+  bool DealsPerCycleOnly = false;
   int NextDeal = 0;
   int FileSlots = 0;
   int FinishedDeal = 0;  // the deal a continuous refill just took out
@@ -111,7 +114,8 @@ struct ProgramState {
   // Set while a saved position is being read: a missing file then means a
   // new cycle.
   bool RestoringPosition = false;
-  // Whether a report is sent to the printer.
+  // Whether a report is sent to the printer: set by the results reports,
+  // cleared by the printer recovery.
   bool PrintingOn = false;
 
   // Keyboard entry. KeyFilterTable rows 1-4 are the input modes; row 0 is

@@ -49,34 +49,24 @@ void ClearToLineEnd(Program& p, int row, int column) {
   p.screen.SetCursorVisible(false);
 }
 
-void ShowLine(Program& p, std::string& text, int row, int column, int colour) {
+void ShowLine(Program& p, std::string_view text, int row, int column,
+              int colour) {
   ClearToLineEnd(p, row, column);
   size_t room = column < 80 ? static_cast<size_t>(80 - column) : 0;
-  if (text.size() > room) text.resize(room);
+  if (text.size() > room) text = text.substr(0, room);
   PutTextDirect(p, 0, text, row, column, AttributeFor(p, colour));
 }
 
-void ShowLine(Program& p, std::string_view text, int row, int column,
-              int colour) {
-  std::string copy(text);
-  ShowLine(p, copy, row, column, colour);
-}
-
-void CentreText(Program& p, std::string& text, int row, int margin) {
+void CentreText(Program& p, std::string_view text, int row, int margin) {
   size_t room = margin < 80 ? static_cast<size_t>(80 - margin) : 0;
-  if (text.size() > room) text.resize(room);
+  if (text.size() > room) text = text.substr(0, room);
   double centre =
       (80.0 - margin - static_cast<double>(text.size())) / 2.0 + margin;
   int column = static_cast<int>(std::nearbyint(centre));  // halves to even
   p.screen.SetCursorVisible(false);
   p.screen.Locate(row, column);
-  p.screen.Print(" " + text + " ");
+  p.screen.Print(" " + std::string(text) + " ");
   p.screen.PrintLineEnd();
-}
-
-void CentreText(Program& p, std::string_view text, int row, int margin) {
-  std::string copy(text);
-  CentreText(p, copy, row, margin);
 }
 
 void ClearToScreenEnd(Program& p, int row, int column) {
@@ -97,17 +87,21 @@ Screen& InColour(Program& p, int colour) {
   return p.screen;
 }
 
-void NormalColours(Program& p) {
-  p.screen.Colour(p.st.TextColour, p.st.BackColour, p.st.BorderColour);
+void NormalColours(Screen& screen, const ProgramState& st) {
+  screen.Colour(st.TextColour, st.BackColour, st.BorderColour);
 }
 
-void InverseColours(Program& p) {
-  p.screen.Colour(p.st.BackColour, p.st.TextColour);
+void InverseColours(Screen& screen, const ProgramState& st) {
+  screen.Colour(st.BackColour, st.TextColour);
 }
 
-void HighlightColours(Program& p) {
-  p.screen.Colour(p.st.HighlightColour, p.st.BackColour);
+void HighlightColours(Screen& screen, const ProgramState& st) {
+  screen.Colour(st.HighlightColour, st.BackColour);
 }
+
+void NormalColours(Program& p) { NormalColours(p.screen, p.st); }
+void InverseColours(Program& p) { InverseColours(p.screen, p.st); }
+void HighlightColours(Program& p) { HighlightColours(p.screen, p.st); }
 
 int SuitColour(const Program& p, int suit_symbol) {
   int colour = (suit_symbol == 3 || suit_symbol == 4) ? 4 : 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/screen.h"
 
@@ -37,12 +38,11 @@ void PutTextDirect(Program& p, int page, std::string_view text, int row,
 // cursor is left hidden at (row, column). Never scrolls.
 void ClearToLineEnd(Program& p, int row, int column);
 // Clears the row from the column and writes the text (cut to 80 - column
-// characters, and the caller's text with it) directly in the colour.
-void ShowLine(Program& p, std::string& text, int row, int column, int colour);
+// characters) directly in the colour.
 void ShowLine(Program& p, std::string_view text, int row, int column,
               int colour);
-// Prints " text " centred between the margin and column 80, then a line end.
-void CentreText(Program& p, std::string& text, int row, int margin);
+// Prints " text " centred between the margin and column 80 (the text cut to
+// 80 - margin characters), then a line end.
 void CentreText(Program& p, std::string_view text, int row, int margin);
 // Blanks from the cell to the end of the screen; the cursor is shown there.
 void ClearToScreenEnd(Program& p, int row, int column);
@@ -54,10 +54,14 @@ void ScrollWindow(Program& p, int top, int bottom, int left, int right,
 // colour: InColour(p, st.HighlightColour).PrintAt(row, column, text).
 Screen& InColour(Program& p, int colour);
 
-// Colour shortcuts used throughout the program.
+// Colour shortcuts used throughout the program; the forms on a screen and
+// the state serve code that needs nothing else of the program.
 void NormalColours(Program& p);     // TextColour on BackColour, border
 void InverseColours(Program& p);    // BackColour on TextColour
 void HighlightColours(Program& p);  // HighlightColour on BackColour
+void NormalColours(Screen& screen, const ProgramState& st);
+void InverseColours(Screen& screen, const ProgramState& st);
+void HighlightColours(Screen& screen, const ProgramState& st);
 
 // The colour of a suit symbol: red (4) for hearts and diamonds, black (0)
 // for spades and clubs, TextColour when the background has that colour.

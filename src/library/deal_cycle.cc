@@ -1,6 +1,6 @@
 #include "library/deal_cycle.h"
 
-#include <optional>
+#include <algorithm>
 #include <random>
 
 #include "frame/keys.h"
@@ -14,13 +14,6 @@ namespace {
 
 bool IsOpen(const Slot& slot) { return slot.SlotContract.empty(); }
 
-std::optional<int> FirstOpenSlot(const ProgramState& st) {
-  for (int i = 1; i <= st.SlotCount; ++i) {
-    if (IsOpen(st.Slots[static_cast<size_t>(i)])) return i;
-  }
-  return std::nullopt;
-}
-
 void EmptySlot(Slot& slot) {
   int deal = slot.SlotDealNumber;
   slot = Slot{};
@@ -29,15 +22,9 @@ void EmptySlot(Slot& slot) {
 
 }  // namespace
 
-void DrawRandomDeals(Program& p) {
-  ProgramState& st = p.st;
+void DrawRandomDeals(ProgramState& st, std::mt19937& generator) {
   st.NextDeal = 0;
   if (st.SlotCount > st.DealCount) st.ResizeSlots(st.DealCount);
-  // Seeded from the time of day; the draw counter keeps two draws within
-  // the same second from repeating each other.
-  static uint32_t draws = 0;
-  std::mt19937 generator(static_cast<uint32_t>(p.clock.SecondsSinceMidnight()) +
-                         0x9e3779b9u * ++draws);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   for (int i = 1; i <= st.SlotCount; ++i) {
     int deal;
@@ -52,6 +39,17 @@ void DrawRandomDeals(Program& p) {
     } while (repeated);
     st.Slots[static_cast<size_t>(i)].SlotDealNumber = deal;
   }
+}
+
+std::optional<int> NextOpenSlot(const ProgramState& st) {
+  // Continuous mode starts again at slot 1 and the others go back to the
+  // first slot still open: both reach the same slot.
+  for (int from : {std::max(st.CurrentSlot, 1), 1}) {
+    for (int i = from; i <= st.SlotCount; ++i) {
+      if (IsOpen(st.Slots[static_cast<size_t>(i)])) return i;
+    }
+  }
+  return std::nullopt;
 }
 
 void BuildCycle(Program& p) {
@@ -82,7 +80,7 @@ Step StartRandomPractice(Program& p) {
     // A starting deal chosen from the menu plays the deals in order.
     if (st.SlotCount > st.DealCount) st.ResizeSlots(st.DealCount);
   } else {
-    DrawRandomDeals(p);
+    DrawRandomDeals(p.st, p.random);
   }
   BuildCycle(p);
   return kNextSlot;
@@ -96,25 +94,17 @@ Step NextSlotAdvance(Program& p) {
 Step NextSlot(Program& p) {
   ProgramState& st = p.st;
   for (;;) {
-    if (st.CurrentSlot < 1) st.CurrentSlot = 1;
-    while (st.CurrentSlot <= st.SlotCount) {
-      if (IsOpen(st.Slots[static_cast<size_t>(st.CurrentSlot)])) {
-        return p.modes.play_slot;
-      }
-      ++st.CurrentSlot;
+    if (auto open = NextOpenSlot(st)) {
+      st.CurrentSlot = *open;
+      return p.modes.play_slot;
     }
-    auto open = FirstOpenSlot(st);
-    if (open) {
-      // Continuous mode starts again at slot 1; otherwise the first slot
-      // still open is next. Both reach the same slot from here.
-      st.CurrentSlot = st.ContinuousMode == "Continuous" ? 1 : *open;
-      continue;
-    }
+    // Past the last slot, as a finished cycle is left (and saved).
+    st.CurrentSlot = std::max(st.CurrentSlot, st.SlotCount + 1);
     if (st.SlotCount == 1 && st.GameFileName.empty()) {
       // One random deal per cycle: the next deal follows at once. Only the
       // space bar after a scored deal leads here: every other way into
       // such a cycle builds it afresh, with its slot open.
-      DrawRandomDeals(p);
+      DrawRandomDeals(p.st, p.random);
       BuildCycle(p);
       continue;
     }
@@ -123,7 +113,7 @@ Step NextSlot(Program& p) {
 }
 
 Step NewCycle(Program& p) {
-  if (p.st.GameFileName.empty() && p.st.NextDeal == 0) DrawRandomDeals(p);
+  if (p.st.GameFileName.empty() && p.st.NextDeal == 0) DrawRandomDeals(p.st, p.random);
   BuildCycle(p);
   return kNextSlot;
 }

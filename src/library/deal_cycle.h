@@ -3,6 +3,10 @@
 // filled (random draw, or in order from a starting deal), and the order in
 // which they are visited.
 
+#include <optional>
+#include <random>
+
+#include "frame/program_state.h"
 #include "frame/run_loop.h"
 
 namespace korvale {
@@ -13,9 +17,14 @@ class Program;
 // starting deal chosen with option H. No results are kept.
 Step StartRandomPractice(Program& p);
 
-// Fills every slot with a different random deal; NextDeal becomes 0.
-// There cannot be more slots than deals: SlotCount is cut to DealCount.
-void DrawRandomDeals(Program& p);
+// Fills every slot with a different random deal drawn with `generator`;
+// NextDeal becomes 0. There cannot be more slots than deals: SlotCount is
+// cut to DealCount.
+void DrawRandomDeals(ProgramState& st, std::mt19937& generator);
+
+// The slot the next visit plays: the first open slot from CurrentSlot on,
+// else the first open slot of the cycle; none when every slot is bid.
+std::optional<int> NextOpenSlot(const ProgramState& st);
 
 // Empties every slot; in a named game (or after a starting deal was chosen)
 // fills the deal numbers in order from NextDeal, wrapping after DealCount.

@@ -18,11 +18,11 @@ namespace {
 
 Step NewGameSetup(Program& p) {
   ProgramState& st = p.st;
-  if (st.LinkMode == "ACT") {
+  if (st.LinkMode) {
     st.ResizeSlots(1);
   } else {
     // A new game always asks about mistakes, even after option G.
-    st.DealsPerCycleOnly = "";
+    st.DealsPerCycleOnly = false;
     DealsPerCycleDialogue(p);
   }
   StartingDealDialogue(p);
@@ -100,7 +100,7 @@ Step ResumeGame(Program& p) {
     WaitAnyKey(p);
     ClearToLineEnd(p, 24, 1);
     st.NextDeal = FirstUnplayedDeal(p);
-    st.ContinuousMode = "";
+    st.ContinuousMode = false;
     st.CurrentSlot = 1;
     st.ResizeSlots(st.FileSlots > 0 ? st.FileSlots : st.SlotCount);
     BuildCycle(p);
@@ -143,7 +143,7 @@ void ContinuousQuestion(Program& p) {
       ShowLine(p, lines[i], static_cast<int>(i) + 1, 1, st.HighlightColour);
     }
   }
-  if (answer == "Y") st.ContinuousMode = "Continuous";
+  if (answer == "Y") st.ContinuousMode = true;
 }
 
 void RefillSlot(Program& p) {
@@ -158,7 +158,7 @@ void RefillSlot(Program& p) {
     InColour(p, st.TextColour).PrintAt(25, 1, "OR WOULD YOU LIKE TO END THE SERIES");
     InColour(p, st.HighlightColour).PrintAt(25, 0, " (E)");
     if (ChooseKey(p, "CE", 1) == "E") {
-      st.ContinuousMode = "";
+      st.ContinuousMode = false;
       ClearToLineEnd(p, 24, 1);
     }
   }

@@ -77,13 +77,13 @@ std::string EncodePosition(const ProgramState& st, bool with_partner_line) {
   w.AddInteger(st.NextDeal)
       .AddInteger(st.CurrentSlot)
       .AddInteger(st.SlotCount)
-      .AddString(st.ContinuousMode)
-      .AddString(st.RecordMistakes)
+      .AddString(st.ContinuousMode ? "Continuous" : "")
+      .AddString(st.RecordMistakes ? "Y" : "N")
       .EndLine();
   for (int s = 1; s <= st.SlotCount; ++s) {
     const Slot& slot = st.Slots[static_cast<size_t>(s)];
-    w.AddInteger(slot.ScriptedPending)
-        .AddInteger(slot.ScriptedBusy)
+    w.AddInteger(slot.ScriptedPending ? 1 : 0)
+        .AddInteger(slot.ScriptedBusy ? 1 : 0)
         .AddString(slot.SlotContract)
         .AddInteger(slot.SlotPoints)
         .AddInteger(slot.SlotDealNumber)
@@ -120,26 +120,33 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
     }
   }
   int slot_count = 0;
+  std::string continuous, mistakes;
   if (!r.Line(5) || !r.Number(0, 0, 32767, next.NextDeal) ||
       !r.Number(2, 1, kMaxSlots, slot_count) ||
       !r.Number(1, 1, slot_count + 1, next.CurrentSlot) ||
-      !r.Text(3, 10, next.ContinuousMode) || !r.Text(4, 1, next.RecordMistakes)) {
+      !r.Text(3, 10, continuous) || !r.Text(4, 1, mistakes)) {
     return fail();
   }
-  if (next.ContinuousMode != "" && next.ContinuousMode != "Continuous") {
+  if (continuous != "" && continuous != "Continuous") {
     r.Fail("the game line holds a bad mode");
     return fail();
   }
+  next.ContinuousMode = continuous == "Continuous";
+  // Only "Y" keeps a record; any other single character (the program
+  // writes "N") does not.
+  next.RecordMistakes = mistakes == "Y";
   next.ResizeSlots(slot_count);
   for (int s = 1; s <= slot_count; ++s) {
     Slot& slot = next.Slots[static_cast<size_t>(s)];
-    if (!r.Line(5) || !r.Number(0, 0, 1, slot.ScriptedPending) ||
-        !r.Number(1, 0, 1, slot.ScriptedBusy) ||
+    int pending = 0, busy = 0;
+    if (!r.Line(5) || !r.Number(0, 0, 1, pending) || !r.Number(1, 0, 1, busy) ||
         !r.Text(2, 8, slot.SlotContract) ||
         !r.Number(3, -32768, 32767, slot.SlotPoints) ||
         !r.Number(4, 1, 32767, slot.SlotDealNumber)) {
       return fail();
     }
+    slot.ScriptedPending = pending == 1;
+    slot.ScriptedBusy = busy == 1;
     for (auto [first, last] : kCellLines) {
       if (!r.Line(static_cast<size_t>(last - first + 1))) return fail();
       for (int c = first; c <= last; ++c) {
@@ -177,7 +184,7 @@ Step QuitGame(Program& p) {
   if (st.GameFileName.empty()) return kMainMenuFull;
 
   st.BidCount = std::floor(st.BidCount);
-  const bool remote = !st.LinkMode.empty();
+  const bool remote = st.LinkMode;
   // Written whole beside the old position and renamed over it: a full disk
   // or a crash leaves the previous position as it was.
   WriteFileAtomically(p.disk, PositionPath(st), EncodePosition(st, remote));
@@ -195,7 +202,7 @@ RestoreResult RestorePosition(Program& p) {
   const std::string path = PositionPath(st);
   std::string bytes = ReadWholeFile(p.disk, path);  // 53 when there is none
   std::string why;
-  if (DecodePosition(bytes, !st.LinkMode.empty(), st, &why)) {
+  if (DecodePosition(bytes, st.LinkMode, st, &why)) {
     return RestoreResult::kRestored;
   }
   // Kept for whoever wants to look at it; the game goes on without it.

@@ -35,7 +35,7 @@ void DealsPerCycleDialogue(Program& p) {
   int count = ValueOf(EditField(p, FieldSpec{kModeDigits, 21, 45, 3, 0}));
   if (count == 0) count = 10;
   if (count > kMaxSlots) count = kMaxSlots;
-  if (st.DealsPerCycleOnly.empty()) {
+  if (!st.DealsPerCycleOnly) {
     p.screen.Colour(st.TextColour, st.BackColour);
     p.screen.Locate(21, 44);
     p.screen.PrintNumber(count);
@@ -43,8 +43,8 @@ void DealsPerCycleDialogue(Program& p) {
     InColour(p, st.HighlightColour).PrintAt(22, 1,
             "DO YOU WANT TO KEEP A RECORD OF YOUR BIDDING MISTAKES? (Y/N)");
     const std::string answer = ChooseKey(p, "YN", 1);
-    st.DealsPerCycleOnly = "";
-    st.RecordMistakes = answer;
+    st.DealsPerCycleOnly = false;
+    st.RecordMistakes = answer == "Y";
   }
   st.ResizeSlots(count);
   st.FileSlots = count;

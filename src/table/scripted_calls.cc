@@ -53,13 +53,13 @@ bool EastWestBidToDouble(const Slot& slot, int cell) {
 }  // namespace
 
 void ScriptedCallTurn(const Deal& deal, Slot& slot, int cell, char seat) {
-  slot.ScriptedBusy = 1;
-  slot.ScriptedPending = 1;
+  slot.ScriptedBusy = true;
+  slot.ScriptedPending = true;
   std::string& text = Cell(slot, cell);
   if (!IsScriptedSeat(deal, seat) || deal.NoScriptedCall) {
     text = PassBy(seat);
-    slot.ScriptedBusy = 0;
-    slot.ScriptedPending = 0;
+    slot.ScriptedBusy = false;
+    slot.ScriptedPending = false;
     return;
   }
   if (!deal.ScriptedStrain.empty() && deal.ScriptedStrain[0] == 'X') {
@@ -116,15 +116,15 @@ void ScriptedRaiseTurn(Deal& deal, Slot& slot, int cell, char seat) {
     CheckSufficient(slot, cell, SufficiencyMode::kScripted);
   }
   deal.ScriptedRaise = false;
-  slot.ScriptedPending = 0;
+  slot.ScriptedPending = false;
 }
 
 void MakeNorthSouthCall(Deal& deal, Slot& slot, int cell, char seat) {
-  if (slot.ScriptedPending == 1 && deal.ScriptedRaise &&
+  if (slot.ScriptedPending && deal.ScriptedRaise &&
       !Look(slot, cell - 2).empty() && !IsScriptedSeat(deal, seat)) {
     ScriptedRaiseTurn(deal, slot, cell, seat);
-  } else if (IsScriptedSeat(deal, seat) && slot.ScriptedBusy == 0 &&
-             slot.ScriptedPending == 0 && !deal.NoScriptedCall) {
+  } else if (IsScriptedSeat(deal, seat) && !slot.ScriptedBusy &&
+             !slot.ScriptedPending && !deal.NoScriptedCall) {
     ScriptedCallTurn(deal, slot, cell, seat);
   }
   // The automatic pass. The scripted seat is served above whenever its

@@ -5,8 +5,8 @@
 // of that bid by its partner.
 //
 // The decoded scripted call is CurrentDeal's; the per-slot flags say how far
-// it has come: ScriptedBusy 1 once the scripted seat has acted, ScriptedPending
-// 1 from the scripted call until the partner's raise turn has been taken.
+// it has come: ScriptedBusy once the scripted seat has acted, ScriptedPending
+// from the scripted call until the partner's raise turn has been taken.
 //
 // Choices where the scripted data gives no sensible call:
 // - a raise turn after a scripted call that ended as a pass or a double

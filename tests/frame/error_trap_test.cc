@@ -34,20 +34,20 @@ class ErrorTrapTest : public ::testing::Test {
 TEST_F(ErrorTrapTest, RecoveriesAreChosenInOrder) {
   struct Case {
     int code;
-    std::string link;
+    bool link;
     bool restoring;
     std::string step;
   } cases[] = {
-      {24, "ACT", false, "QuitGame"},      // communication lost
-      {25, "ACT", false, "QuitGame"},      // a device fault on the link too
-      {61, "ACT", false, "MainMenuKeep"},  // disk full
-      {7, "", false, "ExitProgram"},       // out of memory
-      {27, "", false, "MainMenuKeep"},     // printer, answered N
-      {25, "", false, "MainMenuKeep"},     // printer, answered N
-      {53, "", true, "NewCycle"},          // no saved position
-      {53, "", false, "MainMenuFull"},     // any other missing file: shown
-      {71, "", false, "MainMenuFull"},     // drive not ready
-      {52, "", false, "MainMenuFull"},     // general
+      {24, true, false, "QuitGame"},      // communication lost
+      {25, true, false, "QuitGame"},      // a device fault on the link too
+      {61, true, false, "MainMenuKeep"},  // disk full
+      {7, false, false, "ExitProgram"},       // out of memory
+      {27, false, false, "MainMenuKeep"},     // printer, answered N
+      {25, false, false, "MainMenuKeep"},     // printer, answered N
+      {53, false, true, "NewCycle"},          // no saved position
+      {53, false, false, "MainMenuFull"},     // any other missing file: shown
+      {71, false, false, "MainMenuFull"},     // drive not ready
+      {52, false, false, "MainMenuFull"},     // general
   };
   for (const auto& c : cases) {
     h.st().LinkMode = c.link;
@@ -57,7 +57,7 @@ TEST_F(ErrorTrapTest, RecoveriesAreChosenInOrder) {
 }
 
 TEST_F(ErrorTrapTest, CommunicationLostSavesWithoutTellingThePartner) {
-  h.st().LinkMode = "ACT";
+  h.st().LinkMode = true;
   h.st().KeyResult = "\x1b";
   h.st().LastKeyCode = 31;
   EXPECT_EQ(Handle(24, ""), "");

@@ -128,8 +128,6 @@ TEST(CurrentPath, FollowsTheDriveAndDirectory) {
   }
 }
 
-Step MenuOptionG(Program& p) { return kMainMenuFull; }
-
 TEST_F(MainMenuTest, OptionsGAndHReturnToTheLoopWithoutARedraw) {
   h.p().modes.deals_per_cycle = [](Program& p) {
     p.screen.WriteCells(21, 1, "DIALOGUE G", 0x07);
@@ -139,8 +137,8 @@ TEST_F(MainMenuTest, OptionsGAndHReturnToTheLoopWithoutARedraw) {
   EXPECT_FALSE(h.Run(kStartProgram));
   EXPECT_EQ(h.Text(21, 1, 10), "DIALOGUE G");
   EXPECT_EQ(h.Text(22, 44, 4), " 10 ");  // the menu line keeps the old count
-  EXPECT_EQ(h.st().DealsPerCycleOnly, "on");
-  EXPECT_EQ(h.st().RecordMistakes, "N");
+  EXPECT_TRUE(h.st().DealsPerCycleOnly);
+  EXPECT_FALSE(h.st().RecordMistakes);
   EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ESC TO EXIT");
 }
 

@@ -49,11 +49,12 @@ TEST_F(ScreenServicesTest, ClearToLineEndStopsBeforeColumn80AndNeverScrolls) {
   EXPECT_EQ(h.screen.AttrAt(25, 1), 0x17);
 }
 
-TEST_F(ScreenServicesTest, ShowLineCutsTheCallersText) {
-  std::string text(100, 'A');
+TEST_F(ScreenServicesTest, ShowLineCutsTheTextAtColumn79AndLeavesTheCallersText) {
+  const std::string text(100, 'A');
   ShowLine(h.p(), text, 3, 70, 14);
-  EXPECT_EQ(text.size(), 10u);
+  EXPECT_EQ(text.size(), 100u);
   EXPECT_EQ(h.Text(3, 70, 11), "AAAAAAAAAA ");
+  EXPECT_EQ(h.Text(4, 1, 1), " ");  // nothing runs on to the next row
   EXPECT_EQ(h.screen.AttrAt(3, 70), 0x1e);
   EXPECT_FALSE(h.screen.CursorVisible());
 }

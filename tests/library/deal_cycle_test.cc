@@ -51,15 +51,15 @@ TEST_F(DealCycleTest, BuildCycleEmptiesEverySlot) {
   Slot& slot = h.st().Slots[3];
   slot.SlotContract = "4S W";
   slot.SlotPoints = 9;
-  slot.ScriptedBusy = slot.ScriptedPending = 1;
+  slot.ScriptedBusy = slot.ScriptedPending = true;
   slot.AuctionCells[7] = "PassE";
   h.st().CurrentSlot = 5;
-  DrawRandomDeals(h.p());
+  DrawRandomDeals(h.st(), h.p().random);
   int drawn = h.st().Slots[3].SlotDealNumber;
   BuildCycle(h.p());
   EXPECT_EQ(slot.SlotContract, "");
   EXPECT_EQ(slot.SlotPoints, 0);
-  EXPECT_EQ(slot.ScriptedBusy + slot.ScriptedPending, 0);
+  EXPECT_FALSE(slot.ScriptedBusy || slot.ScriptedPending);
   EXPECT_EQ(slot.AuctionCells[7], "");
   EXPECT_EQ(slot.SlotDealNumber, drawn);  // random deals are kept
   EXPECT_EQ(h.st().CurrentSlot, 5);
@@ -68,7 +68,7 @@ TEST_F(DealCycleTest, BuildCycleEmptiesEverySlot) {
 TEST_F(DealCycleTest, RandomDrawsNeverRepeatADealInACycle) {
   for (int count : {10, 500}) {
     h.st().ResizeSlots(count);
-    DrawRandomDeals(h.p());
+    DrawRandomDeals(h.st(), h.p().random);
     auto deals = Deals();
     std::set<int> distinct(deals.begin(), deals.end());
     EXPECT_EQ(distinct.size(), deals.size());
@@ -81,7 +81,7 @@ TEST_F(DealCycleTest, RandomDrawsNeverRepeatADealInACycle) {
 TEST_F(DealCycleTest, ALibrarySmallerThanTheCycleDrawsEveryDealOnce) {
   h.st().DealCount = 3;
   h.st().ResizeSlots(10);
-  DrawRandomDeals(h.p());
+  DrawRandomDeals(h.st(), h.p().random);
   auto deals = Deals();
   std::sort(deals.begin(), deals.end());
   EXPECT_EQ(deals, (std::vector<int>{1, 2, 3}));

@@ -32,7 +32,7 @@ TEST_F(NamedGameTest, ANewGameIsSetUpAndStartsAtItsStartingDeal) {
   // B; 3 deals per cycle; record mistakes; starting deal 28; not continuous.
   auto h = Session("b3\ry28\rn");
   EXPECT_EQ(h->st().SlotCount, 3);
-  EXPECT_EQ(h->st().RecordMistakes, "Y");
+  EXPECT_TRUE(h->st().RecordMistakes);
   EXPECT_EQ(h->st().Slots[1].SlotDealNumber, 28);
   EXPECT_EQ(h->st().Slots[3].SlotDealNumber, 30);
   EXPECT_EQ(h->st().NextDeal, 31);
@@ -150,7 +150,7 @@ TEST_F(NamedGameTest, AuxiliaryGamesTakeOnlyValidNames) {
 TEST_F(NamedGameTest, ContinuousModeRefillsAFinishedSlot) {
   auto h = Session("b2\rn29\ry");
   ProgramState& st = h->st();
-  EXPECT_EQ(st.ContinuousMode, "Continuous");
+  EXPECT_TRUE(st.ContinuousMode);
   ASSERT_EQ(st.NextDeal, 31);  // deals 29 and 30 fill the cycle
   st.CurrentSlot = 2;
   st.Slots[2].SlotContract = "4S W";
@@ -167,13 +167,13 @@ TEST_F(NamedGameTest, ContinuousModeRefillsAFinishedSlot) {
 TEST_F(NamedGameTest, TheEndOfTheSeriesIsAskedAtTheLastDeal) {
   auto h = Session("b1\rn30\rn");
   ProgramState& st = h->st();
-  st.ContinuousMode = "Continuous";
+  st.ContinuousMode = true;
   st.NextDeal = 30;
   st.CurrentSlot = 1;
   st.Slots[1].SlotContract = "PASS";
   h->keyboard.TypeText("e");
   ASSERT_TRUE(h->Call([](Program& p) { RefillSlot(p); }));
-  EXPECT_EQ(st.ContinuousMode, "");
+  EXPECT_FALSE(st.ContinuousMode);
   EXPECT_EQ(Trimmed(h->Row(24)), "");
   EXPECT_EQ(Trimmed(h->Row(25)), "OR WOULD YOU LIKE TO END THE SERIES (E)");
   EXPECT_EQ(st.Slots[1].SlotDealNumber, 30);  // refilled all the same

@@ -27,13 +27,13 @@ void FillGame(ProgramState& st, int slots) {
   st.ResizeSlots(slots);
   st.NextDeal = 2401;
   st.CurrentSlot = slots;
-  st.ContinuousMode = "Continuous";
-  st.RecordMistakes = "Y";
+  st.ContinuousMode = true;
+  st.RecordMistakes = true;
   for (int s = 1; s <= slots; ++s) {
     Slot& slot = st.Slots[static_cast<size_t>(s)];
     slot.SlotDealNumber = 2400 - s;
-    slot.ScriptedBusy = s % 2;
-    slot.ScriptedPending = (s / 2) % 2;
+    slot.ScriptedBusy = s % 2 == 1;
+    slot.ScriptedPending = (s / 2) % 2 == 1;
     slot.SlotContract = s % 3 == 0 ? "Pass Out" : (s % 3 == 1 ? "4S W" : "");
     slot.SlotPoints = s % 13;
     slot.AuctionCells[1] = "1 SW";
@@ -71,8 +71,8 @@ TEST(SavedPosition, RoundTripsEveryField) {
     EXPECT_EQ(restored.Slots.size(), static_cast<size_t>(slots) + 1);
     EXPECT_EQ(restored.NextDeal, 2401);
     EXPECT_EQ(restored.CurrentSlot, slots);
-    EXPECT_EQ(restored.ContinuousMode, "Continuous");
-    EXPECT_EQ(restored.RecordMistakes, "Y");
+    EXPECT_TRUE(restored.ContinuousMode);
+    EXPECT_TRUE(restored.RecordMistakes);
     for (int s = 1; s <= slots; ++s) {
       const Slot& a = saved.Slots[static_cast<size_t>(s)];
       const Slot& b = restored.Slots[static_cast<size_t>(s)];

@@ -35,8 +35,8 @@ TEST(DealsPerCycleDialogue, FromTheMenuItLeavesTheMenuOnScreen) {
   EXPECT_EQ(h.Fg(21, 45), 7);
   EXPECT_EQ(h.Text(22, 44, 4), " 10 ");  // the menu line still shows 10
   EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ESC TO EXIT");
-  EXPECT_EQ(h.st().RecordMistakes, "N");
-  EXPECT_EQ(h.st().DealsPerCycleOnly, "on");
+  EXPECT_FALSE(h.st().RecordMistakes);
+  EXPECT_TRUE(h.st().DealsPerCycleOnly);
 }
 
 TEST(DealsPerCycleDialogue, ANewGameAsksAboutMistakes) {
@@ -47,8 +47,8 @@ TEST(DealsPerCycleDialogue, ANewGameAsksAboutMistakes) {
   EXPECT_EQ(h.Text(21, 44, 3), " 5 ");
   EXPECT_EQ(Trimmed(h.Row(22)),
             "DO YOU WANT TO KEEP A RECORD OF YOUR BIDDING MISTAKES? (Y/N)");
-  EXPECT_EQ(h.st().RecordMistakes, "Y");
-  EXPECT_EQ(h.st().DealsPerCycleOnly, "");
+  EXPECT_TRUE(h.st().RecordMistakes);
+  EXPECT_FALSE(h.st().DealsPerCycleOnly);
   EXPECT_EQ(Trimmed(h.Row(25)), "");
 }
 

@@ -108,7 +108,7 @@ TEST(ScriptedCalls, RaiseTurn) {
     Table t = Play("N2HR", 'W', {"1 S", "?", call, "?"});
     EXPECT_EQ(t.slot.AuctionCells[2], "2 HN");
     EXPECT_EQ(t.slot.AuctionCells[4], raise) << call;
-    EXPECT_EQ(t.slot.ScriptedPending, 0);
+    EXPECT_FALSE(t.slot.ScriptedPending);
     EXPECT_FALSE(t.deal.ScriptedRaise);
   }
   // The raise is made once.
@@ -128,11 +128,11 @@ TEST(ScriptedCalls, NoRaiseOfAPassOrADouble) {
 
 TEST(ScriptedCalls, SlotFlags) {
   Table t = Play("N1SW", 'W', {"1 H", "?"});
-  EXPECT_EQ(t.slot.ScriptedBusy, 1);
-  EXPECT_EQ(t.slot.ScriptedPending, 1);
+  EXPECT_TRUE(t.slot.ScriptedBusy);
+  EXPECT_TRUE(t.slot.ScriptedPending);
   t = Play("S1HW", 'N', {"?"});  // the dealer's pass leaves them clear
-  EXPECT_EQ(t.slot.ScriptedBusy, 0);
-  EXPECT_EQ(t.slot.ScriptedPending, 0);
+  EXPECT_FALSE(t.slot.ScriptedBusy);
+  EXPECT_FALSE(t.slot.ScriptedPending);
 }
 
 }  // namespace

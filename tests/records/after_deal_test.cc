@@ -1,4 +1,5 @@
-#include "records/deal_results.h"
+#include "records/after_deal.h"
+#include "records/summaries.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST_F(ResultsTest, MistakesAreOneKeyPerDeal) {
       {"x3\x1b", 3, "QuitGame"},
   };
   for (const auto& c : cases) {
-    h.st().RecordMistakes = "Y";
+    h.st().RecordMistakes = true;
     h.st().MistakeCount = 0;
     h.keyboard.TypeText(c.keys);
     Step next{};
@@ -144,12 +145,12 @@ TEST_F(ResultsTest, MistakesAreOneKeyPerDeal) {
 }
 
 TEST_F(ResultsTest, TheMistakesQuestionAndThePromptRows) {
-  h.st().RecordMistakes = "Y";
+  h.st().RecordMistakes = true;
   ASSERT_FALSE(h.Call([](Program& p) { AfterDeal(p); }));
   EXPECT_EQ(Trimmed(h.Row(24)),
             "Enter the Number of Bidding Mistakes Made in the Auction");
   h.keyboard.TypeText("2");
-  h.st().RecordMistakes = "Y";
+  h.st().RecordMistakes = true;
   ASSERT_FALSE(h.Call([](Program& p) { AfterDeal(p); }));
   EXPECT_EQ(Trimmed(h.Row(25)),
             "STRIKE THE SPACE BAR TO CONTINUE  - ESCAPE TO QUIT");

@@ -1,0 +1,105 @@
+#include "records/summaries.h"
+
+#include "frame/file_roles.h"
+#include "frame/number_format.h"
+#include "frame/program.h"
+#include "frame/prompts.h"
+#include "frame/screen_services.h"
+#include "platform/record_file.h"
+#include "platform/text_items.h"
+
+namespace korvale {
+
+int ScoreBand(int total) {
+  if (total > 90) return 1;
+  if (total <= 40) return 12;
+  return 2 + (90 - total) / 5;
+}
+
+void SummaryHeading(Screen& screen, const ProgramState& st, int first_deal,
+                    int last_deal, int column) {
+  NormalColours(screen, st);
+  screen.Clear();
+  InverseColours(screen, st);
+  screen.PrintAt(1, 1, " CONTRACT SUMMARY FOR DEALS ");
+  screen.PrintNumber(first_deal);
+  screen.Print("TO ");
+  screen.PrintNumber(last_deal);
+  screen.Print(":");
+  screen.PrintAt(3, column - 1, " DEAL #   FINAL CONTRACT   POINTS SCORED ");
+}
+
+void ShowTotal(Screen& screen, const ProgramState& st, int row, int column,
+               int total) {
+  HighlightColours(screen, st);
+  screen.PrintAt(row, column, "TOTAL = ");
+  InverseColours(screen, st);
+  screen.Print(" " + FormatNumber("##", total) + "  ");
+}
+
+int ContractSummary(Screen& screen, const ProgramState& st, int first,
+                    int last, int column) {
+  auto slot = [&](int i) -> const Slot& {
+    return st.Slots[static_cast<size_t>(i)];
+  };
+  SummaryHeading(screen, st, slot(first).SlotDealNumber,
+                 slot(last).SlotDealNumber, column);
+  HighlightColours(screen, st);
+  screen.SetCursorVisible(false);
+  int row = 4;
+  for (int i = first; i <= last; ++i, ++row) {
+    if (slot(i).SlotContract.empty()) break;
+    screen.Locate(row, column);
+    screen.PrintNumber(slot(i).SlotDealNumber);
+    screen.PrintAt(row, column + 13, slot(i).SlotContract);
+    screen.PrintAt(row, column + 30, FormatNumber("##", slot(i).SlotPoints));
+  }
+  int total = 0;
+  for (int i = first; i <= last; ++i) total += slot(i).SlotPoints;
+  ShowTotal(screen, st, row, column + 21, total);
+  return total;
+}
+
+void ExpertComparison(Program& p, int total) {
+  ProgramState& st = p.st;
+  const int band = ScoreBand(total);
+  ++st.SetBandCounts[static_cast<size_t>(band)];
+  int sets = 0;
+  for (int i = 1; i <= 12; ++i) sets += st.SetBandCounts[static_cast<size_t>(i)];
+
+  InverseColours(p);
+  p.screen.PrintAt(1, 47, "     SALVORA MAGAZINE     ");
+  p.screen.PrintAt(2, 47, "     `PANELQUEST'    ");
+  p.screen.PrintAt(3, 47, " EXPERT SCORES (%)  YOURS   (%)");
+  HighlightColours(p);
+
+  p.files.Close(kWorkFile);
+  p.files.Open(kWorkFile, p.disk.Open("MISCDATA", OpenMode::kRead));
+  TextItemReader experts(p.files.Get(kWorkFile).file());
+  for (int i = 1; i <= 12; ++i) {
+    std::string label = experts.NextItem();
+    experts.NextItem();  // the number of the experts' sets
+    std::string percentage = experts.NextItem();
+    const int row = 3 + i;
+    p.screen.PrintAt(row, 48, label);
+    p.screen.PrintAt(row, 61, percentage);
+    p.screen.Locate(row, 68);
+    p.screen.PrintNumber(st.SetBandCounts[static_cast<size_t>(i)]);
+    p.screen.PrintAt(row, 73,
+            FormatNumber("###.#",
+                         100.0 * st.SetBandCounts[static_cast<size_t>(i)] / sets));
+  }
+  p.files.Close(kWorkFile);
+
+  p.files.Open(kWorkFile,
+               RecordFile::Open(p.disk, "COMMENT", OpenMode::kRead, kCommentRecordSize));
+  std::string comment = p.files.Get(kWorkFile).Read(band);
+  p.files.Close(kWorkFile);
+  p.screen.Colour(st.TextColour, st.BackColour);
+  p.screen.PrintAt(20, 1, comment);
+
+  SetPrompt(p, Prompt::kAnotherSet);
+  ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+}
+
+}  // namespace korvale
