@@ -38,6 +38,19 @@ std::string ContractOf(const AuctionCellArray& cells, int bid_cell,
   return contract;
 }
 
+// The contract of the last bid at or before `cell`: doubled only when a
+// double follows that bid. A redouble with no double before it is not a
+// doubling (legal entry never makes one, but a damaged position might).
+std::string LastBidContract(const AuctionCellArray& cells, int cell) {
+  bool doubled = false;
+  for (int c = cell; c >= 1; --c) {
+    std::string_view call = CellAt(cells, c);
+    if (IsDouble(call)) doubled = true;
+    if (IsBid(call)) return ContractOf(cells, c, doubled ? 'X' : ' ');
+  }
+  return "PASS";
+}
+
 }  // namespace
 
 char SeatLetter(int seat) {
@@ -80,6 +93,13 @@ char CallSeat(std::string_view call) {
   return call.empty() ? ' ' : call.back();
 }
 
+char SeatOfCell(int cell) { return cell >= 1 ? SeatLetter((cell - 1) % 4 + 1) : ' '; }
+
+bool Opponents(char seat_a, char seat_b) {
+  const int a = SeatNumber(seat_a), b = SeatNumber(seat_b);
+  return a != 0 && b != 0 && a % 2 != b % 2;
+}
+
 bool SameSide(char seat_a, char seat_b) {
   const int a = SeatNumber(seat_a), b = SeatNumber(seat_b);
   return a != 0 && b != 0 && a % 2 == b % 2;
@@ -110,23 +130,34 @@ char DefaultLevel(const AuctionCellArray& cells, int cell) {
   return earlier == 0 ? '1' : cells[static_cast<std::size_t>(earlier)][0];
 }
 
+int LastCallCell(const AuctionCellArray& cells, int cell) {
+  for (int c = cell - 1; c >= 1; --c) {
+    std::string_view call = CellAt(cells, c);
+    if (call.empty()) return 0;
+    if (!IsPass(call)) return c;
+  }
+  return 0;
+}
+
 bool DoubleAllowed(const AuctionCellArray& cells, int cell) {
-  std::string_view right = CellAt(cells, cell - 1);
-  std::string_view partner = CellAt(cells, cell - 2);
-  std::string_view left = CellAt(cells, cell - 3);
-  if (cell <= 1 || right.empty()) return false;
-  if (IsPass(right) && (!IsPass(partner) || IsPass(left))) return false;
-  return true;
+  const int last = LastCallCell(cells, cell);
+  if (last == 0) return false;
+  std::string_view call = CellAt(cells, last);
+  return IsBid(call) && Opponents(CallSeat(call), SeatOfCell(cell));
 }
 
 bool RedoubleAllowed(const AuctionCellArray& cells, int cell) {
-  for (int c = cell - 1; c >= 1 && c >= cell - 3; --c) {
-    std::string_view call = CellAt(cells, c);
-    if (call.size() == 6 && IsDouble(call) && IsNorthSouth(call[5])) {
-      return true;
-    }
+  const int last = LastCallCell(cells, cell);
+  if (last == 0) return false;
+  std::string_view call = CellAt(cells, last);
+  if (!IsDouble(call) || !Opponents(CallSeat(call), SeatOfCell(cell))) {
+    return false;
   }
-  return false;
+  // The double must stand on our side's bid: the call before it that is not
+  // a pass.
+  const int doubled = LastCallCell(cells, last);
+  return doubled != 0 && IsBid(CellAt(cells, doubled)) &&
+         SameSide(CallSeat(CellAt(cells, doubled)), SeatOfCell(cell));
 }
 
 bool ClosesAuction(const AuctionCellArray& cells, int cell) {
@@ -138,23 +169,12 @@ bool ClosesAuction(const AuctionCellArray& cells, int cell) {
 
 std::string DetermineContract(const AuctionCellArray& cells, int cell) {
   std::string_view last = CellAt(cells, cell - 3);
-  if (IsBid(last)) return ContractOf(cells, cell - 3, ' ');
-  if (!IsDouble(last) && !IsRedouble(last)) return "PASS";
-  for (int c = cell - 4; c >= 1 && c >= cell - 9; --c) {
-    char first = At(CellAt(cells, c), 0);
-    if (first >= '1' && first <= '7') return ContractOf(cells, c, 'X');
-  }
-  return "PASS";
+  if (!IsBid(last) && !IsDouble(last) && !IsRedouble(last)) return "PASS";
+  return LastBidContract(cells, cell - 3);
 }
 
 std::string OverflowContract(const AuctionCellArray& cells) {
-  bool doubled = false;
-  for (int c = kLastCell; c >= 1; --c) {
-    std::string_view call = CellAt(cells, c);
-    if (IsDouble(call) || IsRedouble(call)) doubled = true;
-    if (IsBid(call)) return ContractOf(cells, c, doubled ? 'X' : ' ');
-  }
-  return "PASS";
+  return LastBidContract(cells, kLastCell);
 }
 
 }  // namespace korvale

@@ -42,8 +42,12 @@ bool IsRedouble(std::string_view call);  // starts "ReDbl"
 char StrainLetter(std::string_view call);
 // The last character; a blank for an empty text.
 char CallSeat(std::string_view call);
+// The seat letter of the caller of `cell`; a blank below cell 1.
+char SeatOfCell(int cell);
 // Same side: West with East, North with South.
 bool SameSide(char seat_a, char seat_b);
+// Opposite sides; false when either letter is not a seat.
+bool Opponents(char seat_a, char seat_b);
 
 // The cell of the most recent bid before `cell`, looking back at most nine
 // cells and never below cell 1; 0 when there is none.
@@ -58,12 +62,15 @@ bool BidIsSufficient(const AuctionCellArray& cells, int cell);
 // earlier bid, or '1' when there is none.
 char DefaultLevel(const AuctionCellArray& cells, int cell);
 
-// A double is refused as the first cell, after an empty cell, and after a
-// pass by the right-hand opponent unless partner passed before it and the
-// left-hand opponent did not pass before that (so "bid, pass, pass" may be
-// doubled).
+// The cell of the last call before `cell` that is not a pass, looking back
+// to the start of the auction (the first empty cell); 0 when there is none.
+int LastCallCell(const AuctionCellArray& cells, int cell);
+
+// The laws of bridge for the caller of `cell`: a double only of an
+// opponent's bid that is the last call other than a pass; a redouble only of
+// an opponent's double of our side's bid that is the last call other than a
+// pass (so never twice).
 bool DoubleAllowed(const AuctionCellArray& cells, int cell);
-// A redouble needs a North or South double among the three cells before.
 bool RedoubleAllowed(const AuctionCellArray& cells, int cell);
 
 // Whether the call in `cell` closes the auction: it and the two calls before
@@ -72,16 +79,16 @@ bool RedoubleAllowed(const AuctionCellArray& cells, int cell);
 bool ClosesAuction(const AuctionCellArray& cells, int cell);
 
 // The final contract of an auction whose third closing pass is in `cell`:
-// "PASS" when all four players passed; otherwise level digit, strain letter,
-// "X" when the last call before the passes was a double or redouble (a
-// blank otherwise) and the declarer's seat letter: the first player of the
-// contract side to name its strain in a bid ("4S W", "3NXE").
+// "PASS" when all four players passed; otherwise the last bid's level digit
+// and strain letter, "X" when a double followed that bid (redoubled reads as
+// doubled; a blank otherwise) and the declarer's seat letter: the first
+// player of the contract side to name its strain in a bid ("4S W", "3NXE").
 // An auction with no bid to play in (a double of nothing, or a damaged
 // call where the last call should be) is passed out.
 std::string DetermineContract(const AuctionCellArray& cells, int cell);
 
 // The final contract of an auction that filled all 36 cells without
-// closing: the last bid made, doubled when a double or redouble followed it,
+// closing: the last bid made, doubled when a double followed it,
 // with the declarer found as above; "PASS" when no bid was made.
 std::string OverflowContract(const AuctionCellArray& cells);
 

@@ -41,15 +41,6 @@ std::string BidText(char level, const Deal& deal, char seat) {
   return std::string{level, ' '} + deal.ScriptedStrain + seat;
 }
 
-bool EastWestBidToDouble(const Slot& slot, int cell) {
-  for (int c = cell - 1; c >= 1; --c) {
-    const std::string& call = slot.AuctionCells[static_cast<size_t>(c)];
-    if (call.empty() || IsPass(call)) continue;
-    return IsBid(call) && (call.back() == 'E' || call.back() == 'W');
-  }
-  return false;
-}
-
 }  // namespace
 
 void ScriptedCallTurn(const Deal& deal, Slot& slot, int cell, char seat) {
@@ -63,11 +54,17 @@ void ScriptedCallTurn(const Deal& deal, Slot& slot, int cell, char seat) {
     return;
   }
   if (!deal.ScriptedStrain.empty() && deal.ScriptedStrain[0] == 'X') {
-    // A double needs an East-West bid to double: the last call that is not
-    // a pass. Without one (East-West have only passed so far) the scripted
-    // double becomes a pass rather than an illegal call.
-    text = EastWestBidToDouble(slot, cell) ? "D'ble" + std::string(1, seat)
-                                           : PassBy(seat);
+    // A double needs an East-West bid to double. Until there is one the
+    // seat passes and the double stays to come (both flags back to 0), so
+    // it is made at the seat's first turn where the laws allow it: the
+    // deal's awards assume it.
+    if (DoubleAllowed(slot.AuctionCells, cell)) {
+      text = "D'ble" + std::string(1, seat);
+    } else {
+      text = PassBy(seat);
+      slot.ScriptedBusy = 0;
+      slot.ScriptedPending = 0;
+    }
     return;
   }
   const std::string& level = deal.ScriptedLevel;

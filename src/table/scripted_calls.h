@@ -11,7 +11,9 @@
 // Choices where the scripted data gives no sensible call:
 // - a raise turn after a scripted call that ended as a pass or a double
 //   passes;
-// - a scripted double is a plain double, whatever its kind character;
+// - a scripted double is a plain double, whatever its kind character, and
+//   waits for something to double: until East-West have a bid that the
+//   laws let the seat double, the seat passes and the double stays to come;
 // - a level or strain outside the known values makes the seat pass;
 // - while a noted scripted call is still to come, its seat's partner passes
 //   (it does not wait for it).

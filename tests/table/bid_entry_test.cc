@@ -89,6 +89,40 @@ TEST_F(BidEntryTest, TypedCallsAndTheirRules) {
   Check(cases);
 }
 
+// Doubles and redoubles follow the laws of bridge, typed and on F7/F8
+// alike: a refused call beeps and the pass typed after it is entered.
+TEST_F(BidEntryTest, DoublesAndRedoublesOnlyWhereTheLawsAllowThem) {
+  struct LawCase {
+    char dealer;
+    std::vector<std::string_view> calls;
+    char call;  // 'D' or 'R'
+    bool allowed;
+  };
+  const std::vector<LawCase> cases = {
+      {'W', {"Pass", "Pass"}, 'D', false},           // nobody has bid
+      {'W', {"1 H", "D'ble"}, 'D', false},           // the opponents' double
+      {'W', {"1 H", "Pass"}, 'D', false},            // partner's bid
+      {'W', {"1 H", "2 S"}, 'D', true},
+      {'W', {"1 H", "2 S", "Pass", "Pass"}, 'D', true},  // in fourth seat
+      {'W', {"1 H", "D'ble", "Pass", "Pass"}, 'D', false},
+      {'W', {"1 H", "D'ble"}, 'R', true},
+      {'W', {"1 H", "D'ble", "Pass", "Pass"}, 'R', true},
+      {'W', {"1 H", "D'ble", "2 H", "Pass"}, 'R', false},  // 2 H not doubled
+      {'W', {"1 H", "D'ble", "ReDbl", "Pass", "Pass"}, 'R', false},  // twice
+      {'W', {"1 H", "Pass"}, 'R', false},
+      {'N', {"1 S", "D'ble", "Pass"}, 'R', false},   // partner's double
+  };
+  for (const LawCase& c : cases) {
+    const std::string seat(1, SeatLetter((NextCell(c.dealer, c.calls) - 1) % 4 + 1));
+    const std::string done = (c.call == 'D' ? "D'ble" : "ReDbl") + seat;
+    const std::string key = c.call == 'D' ? "F7" : "F8";
+    Check({{c.dealer, c.calls, {std::string(1, c.call), "P", "ENTER"},
+            c.allowed ? done : "Pass" + seat, 1}});
+    Check({{c.dealer, c.calls, {key, "ENTER"}, c.allowed ? done : "",
+            c.allowed ? 0 : 1}});
+  }
+}
+
 TEST_F(BidEntryTest, FunctionKeysAfterATypedLevel) {
   const std::vector<EntryCase> cases = {
       // The typed level stays; level-ups do not apply.

@@ -68,13 +68,17 @@ TEST(Sufficiency, LooksBackNineCellsAtMost) {
   EXPECT_EQ(DefaultLevel(cells, 10), '3');
 }
 
-TEST(CallRules, Double) {
+TEST(CallRules, DoubleOnlyAnOpponentsBidThatIsTheLastCall) {
   const std::vector<RuleCase> cases = {
       {'W', {}, false},                          // first call of the auction
       {'E', {}, false},                          // the cell before is empty
       {'N', {"1 H"}, true},                      // right-hand opponent bid
       {'W', {"1 H", "Pass"}, false},             // partner bid, then a pass
       {'N', {"1 H", "Pass", "Pass"}, true},      // bid, pass, pass
+      {'W', {"Pass", "Pass"}, false},            // nobody has bid
+      {'W', {"1 H", "D'ble"}, false},            // the opponents' double
+      {'W', {"1 H", "2 S", "Pass", "Pass"}, true},
+      {'N', {"Pass", "1 H", "Pass", "Pass"}, true},  // North, fourth seat
       {'W', {"Pass", "Pass", "Pass", "Pass"}, false},
   };
   for (const RuleCase& c : cases) {
@@ -84,14 +88,17 @@ TEST(CallRules, Double) {
   }
 }
 
-TEST(CallRules, RedoubleNeedsAnOpponentsDoubleAmongTheThreeCellsBefore) {
+TEST(CallRules, RedoubleOnlyAnOpponentsDoubleOfOurBidThatIsTheLastCall) {
   const std::vector<RuleCase> cases = {
       {'W', {"1 H", "D'ble"}, true},
       {'W', {"1 H", "D'ble", "Pass", "Pass"}, true},
-      {'N', {"1 H", "Pass", "D'ble"}, true},
+      {'N', {"Pass", "1 H", "D'ble"}, true},
       {'N', {"1 S", "D'ble", "Pass"}, false},  // partner East's double
       {'W', {"1 H", "D'ble", "Pass", "Pass", "2 H", "Pass"}, false},
+      {'W', {"1 H", "D'ble", "2 H", "Pass"}, false},  // 2 H was not doubled
+      {'W', {"1 H", "D'ble", "ReDbl", "Pass", "Pass"}, false},  // twice
       {'W', {"1 H", "Pass"}, false},
+      {'S', {"1 S", "D'ble"}, true},  // North redoubles West's double
   };
   for (const RuleCase& c : cases) {
     EXPECT_EQ(
@@ -144,6 +151,12 @@ TEST(FinalContract, LevelStrainDoublingAndDeclarer) {
        "2D W"},
       {'N', {"2 H*", "Pass", "Pass", "Pass"}, "2H N"},
       {'W', {"1 H", "2 C", "Pass", "3 C", "Pass", "Pass", "Pass"}, "3C N"},
+      // A redouble where nothing was doubled (a position saved before the
+      // laws were applied) leaves the contract undoubled.
+      {'W',
+       {"1 H", "D'ble", "2 H", "Pass", "ReDbl", "Pass", "Pass", "Pass"},
+       "2H W"},
+      {'W', {"1 H", "Pass", "Pass", "ReDbl", "Pass", "Pass", "Pass"}, "1H W"},
       // A scripted double with no bid before it: nothing to play in.
       {'S', {"D'ble", "Pass", "Pass", "Pass"}, "PASS"},
   };

@@ -89,12 +89,25 @@ TEST(ScriptedCalls, TheScriptedSeatActsOnceAndOnItsOwnTurn) {
       {"N1SW", 'W', {"1 H", "?", "2 H", "?", "3 H", "?"}, "PassN"},
       // A double: North passes automatically, South doubles.
       {"S1X ", 'W', {"1 H", "?", "2 H", "?"}, "D'bleS"},
-      // Nothing to double: East-West have only passed, or North-South bid
-      // last. The double becomes a pass.
+      // Nothing to double yet: East-West have only passed, or North-South
+      // bid last. The seat passes and the double stays to come.
       {"S1X ", 'W', {"Pass", "?", "Pass", "?"}, "PassS"},
+      {"S1X ", 'W', {"Pass", "?", "Pass", "?", "1 H", "?", "Pass", "?"},
+       "D'bleS"},
       {"N1X ", 'N', {"?"}, "PassN"},
+      {"N1X ", 'N', {"?", "1 S", "?", "Pass", "?"}, "D'bleN"},
       {"S1X ", 'W', {"1 H", "2 S", "Pass", "?"}, "PassS"},
+      {"S1X ", 'W', {"1 H", "2 S", "Pass", "?", "3 H", "Pass", "Pass", "?"},
+       "D'bleS"},
+      // Made once: a later East-West bid is not doubled again.
+      {"S1X ", 'W', {"1 H", "?", "2 H", "?", "Pass", "?", "3 H", "?"}, "PassS"},
   });
+}
+
+TEST(ScriptedCalls, AWaitingDoubleLeavesBothFlagsClear) {
+  Table t = Play("S1X ", 'W', {"Pass", "?", "Pass", "?"});
+  EXPECT_EQ(t.slot.ScriptedBusy, 0);
+  EXPECT_EQ(t.slot.ScriptedPending, 0);
 }
 
 TEST(ScriptedCalls, RaiseTurn) {
