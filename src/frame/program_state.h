@@ -122,9 +122,10 @@ struct ProgramState {
   // unused.
   std::array<KeyFilterRow, 5> KeyFilterTable{};
   // Keys travel as return values. These two remain for the leaving of a
-  // remote game: the key that ended the play decides whether "QUIT" goes
-  // to the partner, and the communication-lost recovery clears both. Remote
-  // play fills in the sending.
+  // remote game, where the way the play ended decides whether "QUIT" goes
+  // to the partner: KeyResult is Escape when the user left after a deal,
+  // LastKeyCode 31 after Alt+S; the partner's "QUIT" and the
+  // communication-lost recovery clear both. Remote play does the sending.
   std::string KeyResult;
   int LastKeyCode = 0;  // code of the last key that ended a play
 

@@ -12,7 +12,12 @@ namespace korvale {
 
 namespace {
 
-Step Quit(Program& p) { return p.modes.quit_game; }
+// The user leaves with Escape: QuitGame of a remote game then tells the
+// partner.
+Step Quit(Program& p) {
+  p.st.KeyResult = "\x1b";
+  return p.modes.quit_game;
+}
 
 }  // namespace
 

@@ -111,6 +111,7 @@ class AuctionWalk {
       if (call == "QUIT") {
         // The partner has ended the game; nothing is sent back.
         text.clear();
+        st_.KeyResult.clear();
         st_.LastKeyCode = 0;
         throw Transfer{p_.modes.quit_game};
       }

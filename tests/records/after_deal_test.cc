@@ -124,6 +124,7 @@ TEST_F(ResultsTest, EscapeAtTheCycleEndQuitsWithSlotOneReadyForAChange) {
   Step next{};
   ASSERT_TRUE(h.Call([&](Program& p) { next = CycleEnd(p); }));
   EXPECT_STREQ(next.name, "QuitGame");
+  EXPECT_EQ(h.st().KeyResult, "\x1b");  // a remote partner is told
   EXPECT_EQ(h.st().CurrentSlot, 1);
   EXPECT_EQ(h.st().Slots[1].AuctionCells[4], "");
 }

@@ -224,6 +224,7 @@ TEST_F(AuctionTest, APartnersQuitEndsTheGame) {
   SetDeal("West");
   ScriptedPartner west({"QUIT"});
   h.st().LastKeyCode = 31;
+  h.st().KeyResult = "\x1b";
   try {
     Visit({}, &west);
     FAIL() << "no transfer";
@@ -232,6 +233,7 @@ TEST_F(AuctionTest, APartnersQuitEndsTheGame) {
   }
   EXPECT_EQ(cell(1), "");
   EXPECT_EQ(h.st().LastKeyCode, 0);  // no quit is sent back
+  EXPECT_EQ(h.st().KeyResult, "");
 }
 
 }  // namespace
