@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,9 @@ class TerminalPtyTest : public testing::Test {
   }
 
   // Runs `body` in a child whose stdin and stdout are the pty slave.
-  void Spawn(const std::function<void(Terminal&)>& body, const char* term = "xterm-256color") {
+  // `no_color` is the NO_COLOR variable's value; nullptr leaves it unset.
+  void Spawn(const std::function<void(Terminal&)>& body, const char* term = "xterm-256color",
+             const char* no_color = nullptr) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -64,6 +67,11 @@ class TerminalPtyTest : public testing::Test {
       dup2(slave, STDOUT_FILENO);
       close(slave);
       setenv("TERM", term, 1);
+      if (no_color != nullptr) {
+        setenv("NO_COLOR", no_color, 1);
+      } else {
+        unsetenv("NO_COLOR");
+      }
       Terminal terminal;
       if (terminal.Install() != 0) {
         Report("failed " + terminal.Error());
@@ -329,6 +337,27 @@ TEST_F(TerminalPtyTest, ExtraDescriptorWakesTheWait) {
 TEST_F(TerminalPtyTest, TerminalWithoutColoursIsMonochrome) {
   Spawn([](Terminal&) {}, "vt100");
   EXPECT_EQ(NextReport(), "ready mono");
+  EXPECT_EQ(NextReport(), "removed");
+}
+
+TEST_F(TerminalPtyTest, NoColorVariableMakesAColourTerminalMonochrome) {
+  Spawn(
+      [](Terminal& terminal) {
+        Screen screen;
+        screen.WriteCells(1, 1, "Y", MakeAttr(14, 1));
+        terminal.Show(screen);
+      },
+      "xterm-256color", "1");
+  EXPECT_EQ(NextReport(), "ready mono");
+  EXPECT_EQ(NextReport(), "removed");
+  const std::string output = OutputUntil("no such marker");
+  EXPECT_NE(output.find('Y'), std::string::npos);
+  EXPECT_FALSE(std::regex_search(output, std::regex("\x1b\\[(3|4|9)[0-7]m")));
+}
+
+TEST_F(TerminalPtyTest, EmptyNoColorKeepsTheColours) {
+  Spawn([](Terminal&) {}, "xterm-256color", "");
+  EXPECT_EQ(NextReport(), "ready colour");
   EXPECT_EQ(NextReport(), "removed");
 }
 

@@ -79,6 +79,7 @@ int Terminal::Install() {
   wake_read_ = wake[0];
   wake_write_ = wake[1];
   raw_modes_ = RawModes(saved_modes_);
+  if (NoColourRequested(std::getenv("NO_COLOR"))) DropColours(*caps);
   kind_ = caps->colours > 0 ? VideoKind::kColour : VideoKind::kMonochrome;
 
   // Without an alternate screen, leave a clean one behind.

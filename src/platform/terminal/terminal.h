@@ -56,7 +56,8 @@ class Terminal : public Display, public Keyboard {
   // terminal or its type is unknown or unusable (Error() says which).
   int Install() override;
   int Remove() override;
-  // Colour unless the terminal has no colours; decided by Install.
+  // Colour unless the terminal has fewer than 8 colours or NO_COLOR is set;
+  // decided by Install.
   VideoKind Kind() const override { return kind_; }
   void Show(const Screen& screen) override;
 

@@ -7,6 +7,17 @@ int AnsiColour(int pc_colour) {
   return kAnsi[pc_colour & 7];
 }
 
+bool NoColourRequested(const char* no_color) {
+  return no_color != nullptr && *no_color != '\0';
+}
+
+void DropColours(TerminalCaps& caps) {
+  caps.colours = 0;
+  caps.bright_by_bold = false;
+  caps.foreground = {};
+  caps.background = {};
+}
+
 TerminalCaps AnsiCaps(int colours, bool bce) {
   TerminalCaps caps;
   caps.colours = colours;

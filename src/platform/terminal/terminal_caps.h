@@ -51,6 +51,14 @@ struct TerminalCaps {
 // The terminal colour number of a PC colour 0-7.
 int AnsiColour(int pc_colour);
 
+// Whether the user asked for no colour: the NO_COLOR convention, a variable
+// that is set and not empty (`no_color` is its value, nullptr when unset).
+bool NoColourRequested(const char* no_color);
+
+// Takes the colours away: the terminal is then driven as a monochrome one
+// (bright as bold, a light background as inverse).
+void DropColours(TerminalCaps& caps);
+
 // An xterm-like terminal with `colours` colours (0, 8 or 16) and
 // back-colour erase as given.
 TerminalCaps AnsiCaps(int colours = 16, bool bce = true);
