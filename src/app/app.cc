@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "custom/specification_customise.h"
+#include "custom/specification_load.h"
 #include "frame/startup.h"
 #include "library/deal_cycle.h"
 #include "library/deal_files.h"
@@ -16,6 +18,7 @@ namespace korvale {
 
 void InstallModes(Program& p) {
   Modes& m = p.modes;
+  m.load_specification = LoadSpecification;
   m.find_deal_files = FindDealFiles;
   m.random_practice = kStartRandomPractice;
   m.game1 = kOpenNamedGame;
@@ -24,6 +27,7 @@ void InstallModes(Program& p) {
   m.refill_slot = RefillSlot;
   m.deals_per_cycle = DealsPerCycleDialogue;
   m.starting_deal = StartingDealDialogue;
+  m.customisation = kCustomiseSpecifications;
 
   m.play_slot = kPlaySlot;
   m.next_slot = kNextSlot;
@@ -35,8 +39,7 @@ void InstallModes(Program& p) {
   m.quit_game = kQuitGame;
   // Still to be filled by the modes being built: remote_terminal and
   // close_link (remote play), help (help screens), results_summary and
-  // print_retry (results reports), customisation, load_specification and
-  // title_screens (specifications and title screens).
+  // print_retry (results reports) and title_screens (title screens).
 
   if (std::string missing = MissingRoutes(m); !missing.empty()) {
     throw UnsetRoute(missing);

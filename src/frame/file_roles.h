@@ -25,5 +25,6 @@ inline constexpr int kResultRecordSize = 6;     // game file: one deal's result
 inline constexpr int kRegisterRecordSize = 24;  // STARTDL: one game's start
 inline constexpr int kCommentRecordSize = 165;  // COMMENT: one band's comment
 inline constexpr int kHelpRecordSize = 80;      // VOVOZOZI.LST: one line
+inline constexpr int kSpecsRecordSize = 83;     // SPECS: one specification
 
 }  // namespace korvale

@@ -15,6 +15,8 @@ std::string MissingRoutes(const Modes& m) {
   need(m.auxiliary_games.IsSet(), "auxiliary_games");
   need(m.deals_per_cycle != nullptr, "deals_per_cycle");
   need(m.starting_deal != nullptr, "starting_deal");
+  need(m.customisation.IsSet(), "customisation");
+  need(m.load_specification != nullptr, "load_specification");
   need(m.find_deal_files != nullptr, "find_deal_files");
   need(m.next_slot.IsSet(), "next_slot");
   need(m.next_slot_advance.IsSet(), "next_slot_advance");

@@ -41,10 +41,10 @@ struct Modes {
   void (*deals_per_cycle)(Program&) = nullptr;  // G, returns to the menu loop
   void (*starting_deal)(Program&) = nullptr;    // H, returns to the menu loop
   Step results_summary{};   // I, optional: filled by the results reports
-  Step customisation{};     // J, optional: filled by the specifications
+  Step customisation{};     // J
 
   // Start-up stages that later layers provide.
-  void (*load_specification)(Program&) = nullptr;  // optional: specifications
+  void (*load_specification)(Program&) = nullptr;
   void (*find_deal_files)(Program&) = nullptr;
   void (*title_screens)(Program&) = nullptr;  // optional: the title screens
 

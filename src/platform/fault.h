@@ -57,6 +57,11 @@ struct RuntimeFault : std::runtime_error {
   bool IsUnreachablePath() const {
     return code == fault::kPathNotFound || code == fault::kPathFileAccess;
   }
+  // The file may not be opened as asked: access refused or write-protected
+  // (75, 70).
+  bool IsAccessRefused() const {
+    return code == fault::kPathFileAccess || code == fault::kPermissionDenied;
+  }
   bool IsFileNotFound() const { return code == fault::kFileNotFound; }
   bool IsDiskNotReady() const { return code == fault::kDiskNotReady; }
   bool IsDiskFull() const { return code == fault::kDiskFull; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "custom/specs_record.h"
 #include "frame/main_menu.h"
 #include "frame/startup.h"
 #include "support/harness.h"
@@ -50,8 +51,12 @@ TEST(FindDealFiles, StartedFromATheFilesAreFoundOnC) {
 }
 
 TEST(FindDealFiles, StartedElsewhereThePersonalDirectoryIsKept) {
-  Harness h;
-  h.st().PersonalDirectory = "C:\\GAMES\\";
+  auto disk = LibraryDisk();
+  SpecsRecord games;
+  games.name = "GAMES";
+  games.directory = "C:\\GAMES\\";
+  disk->SetFile("SPECS", EncodeSpecsRecord(games));
+  Harness h(std::move(disk));
   EXPECT_FALSE(h.Run(kStartProgram));
   EXPECT_EQ(h.st().PersonalDirectory, "C:\\GAMES\\");
 }

@@ -1,0 +1,83 @@
+#include "custom/specification_load.h"
+
+#include "frame/keys.h"
+#include "frame/program.h"
+#include "frame/screen_services.h"
+
+namespace korvale {
+
+namespace {
+
+// A file shorter than this holds at most one record: no list is shown.
+constexpr int64_t kListThreshold = 100;
+
+int InRangeOr(int value, int high, int fallback) {
+  return value >= 0 && value <= high ? value : fallback;
+}
+
+void SetMonochromeColours(ProgramState& st) {
+  st.TextColour = 7;
+  st.BackColour = 0;
+  st.BorderColour = 0;
+  st.HighlightColour = 7;
+  st.HighlightColour2 = 7;
+}
+
+// Shows the listed specifications and returns the number of the one chosen.
+int ChooseSpecification(Program& p, const std::vector<SpecsRecord>& listed) {
+  Screen& s = p.screen;
+  SetDefaultColours(p.st);
+  NormalColours(p);
+  s.Clear();
+  s.Print("SELECT THE DESIRED COLOR/DRIVE/PATH SPECIFICATION");
+  s.PrintLineEnd();
+  s.PrintLineEnd();
+  s.Print("FILE NUMBER     FILE NAME");
+  HighlightColours(p);
+  std::string allowed;
+  for (int n = 1; n <= static_cast<int>(listed.size()); ++n) {
+    s.Locate(3 + n, 6);
+    s.PrintNumber(n);
+    // Names are shown as stored, every byte as its glyph.
+    s.WriteCells(3 + n, 17, listed[n - 1].name, s.CurrentAttr());
+    allowed += static_cast<char>('0' + n);
+  }
+  ShowLine(p, "SELECT THE DESIRED SPECIFICATION", 25, 1, p.st.TextColour);
+  return ChooseKey(p, allowed, 1)[0] - '0';
+}
+
+}  // namespace
+
+void SetDefaultColours(ProgramState& st) {
+  st.TextColour = 7;
+  st.BackColour = 1;
+  st.BorderColour = 1;
+  st.HighlightColour = 14;
+}
+
+void ApplySpecification(ProgramState& st, const SpecsRecord& record) {
+  st.TextColour = InRangeOr(record.text_colour, 15, 7);
+  st.BackColour = InRangeOr(record.back_colour, 7, 1);
+  st.BorderColour = InRangeOr(record.border_colour, 15, 1);
+  st.HighlightColour = InRangeOr(record.highlight_colour, 15, 14);
+  st.HighlightColour2 = InRangeOr(record.highlight_colour2, 15, 0);
+  if (record.Blank()) SetDefaultColours(st);
+  if (st.MonochromeAdapter) SetMonochromeColours(st);
+  st.PersonalDirectory = TrimRight(record.directory);
+}
+
+void LoadSpecification(Program& p) {
+  ProgramState& st = p.st;
+  st.MonochromeAdapter = QueryVideo(p).kind == VideoKind::kMonochrome;
+  st.ErrorLocation = "SPECS";
+  RecordFile specs = OpenSpecs(p.disk, /*read_only_will_do=*/true);
+  int chosen = 1;
+  if (specs.Length() >= kListThreshold) {
+    const std::vector<SpecsRecord> listed = ListedSpecifications(specs);
+    if (!listed.empty()) chosen = ChooseSpecification(p, listed);
+  }
+  ApplySpecification(st, DecodeSpecsRecord(specs.Read(chosen)));
+  st.ErrorLocation = "";
+}
+
+}  // namespace korvale

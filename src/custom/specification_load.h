@@ -1,0 +1,28 @@
+#pragma once
+// The Specification in force: applied at start-up from SPECS, chosen from a
+// list when the file holds more than one.
+
+#include "custom/specs_record.h"
+
+namespace korvale {
+
+class Program;
+struct ProgramState;
+
+// Default colours, for a record without a name: text 7 on blue 1, border 1,
+// highlight 14.
+void SetDefaultColours(ProgramState& st);
+
+// Makes the record's colours and directory the current ones. A record
+// without a name gets the default colours (its second highlight colour is
+// kept); a colour outside its range (a damaged record) gets its default; a
+// monochrome display always gets the monochrome colours.
+void ApplySpecification(ProgramState& st, const SpecsRecord& record);
+
+// Start-up: decides whether the display is monochrome, opens SPECS
+// (creating it empty), lets the user choose when it holds more than one
+// record, and applies the record. Faults go to the error trap with
+// ErrorLocation "SPECS".
+void LoadSpecification(Program& p);
+
+}  // namespace korvale
