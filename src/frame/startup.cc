@@ -30,7 +30,7 @@ Step StartProgram(Program& p) {
   NormalColours(p);  // the 80-column colour text mode
   p.screen.Clear();
   FillKeyFilterTable(p);
-  if (p.modes.load_specification) p.modes.load_specification(p);
+  p.modes.load_specification(p);
   NormalColours(p);
   st.CurrentPath = CurrentPathOf(p);
   p.modes.find_deal_files(p);
