@@ -5,6 +5,7 @@
 #include "custom/specification_customise.h"
 #include "custom/specification_load.h"
 #include "frame/startup.h"
+#include "frame/title_screens.h"
 #include "library/deal_cycle.h"
 #include "library/deal_files.h"
 #include "library/named_game.h"
@@ -19,6 +20,7 @@ namespace korvale {
 void InstallModes(Program& p) {
   Modes& m = p.modes;
   m.load_specification = LoadSpecification;
+  m.title_screens = TitleScreens;
   m.find_deal_files = FindDealFiles;
   m.random_practice = kStartRandomPractice;
   m.game1 = kOpenNamedGame;
@@ -39,7 +41,7 @@ void InstallModes(Program& p) {
   m.quit_game = kQuitGame;
   // Still to be filled by the modes being built: remote_terminal and
   // close_link (remote play), help (help screens), results_summary and
-  // print_retry (results reports) and title_screens (title screens).
+  // print_retry (results reports).
 
   if (std::string missing = MissingRoutes(m); !missing.empty()) {
     throw UnsetRoute(missing);

@@ -46,7 +46,8 @@ struct Modes {
   // Start-up stages that later layers provide.
   void (*load_specification)(Program&) = nullptr;
   void (*find_deal_files)(Program&) = nullptr;
-  void (*title_screens)(Program&) = nullptr;  // optional: the title screens
+  // Optional, so that tests can start at the menu.
+  void (*title_screens)(Program&) = nullptr;
 
   // Routes between the modes of the deal cycle, bidding table and results,
   // which enter one another in turn.

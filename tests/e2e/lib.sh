@@ -6,7 +6,10 @@
 # PID is written by the pane itself; the test never looks processes up by
 # their command line, which could find another copy of the same binary.
 #
-#   start DIR             start the program in DIR (waits for its first screen)
+#   start DIR [titles]    start the program in DIR and pass the title screens
+#                         (with "titles": return at its first screen)
+#   pass_titles           type a key on the title screen and wait until the
+#                         title and credits screens are gone
 #   stop [SIGNAL]         end this start: the program (SIGKILL), then its server
 #   keys KEY...           type keys, then wait for the screen to change and settle
 #   send KEY...           type keys and go on at once (a wait_for follows)
@@ -94,7 +97,17 @@ start() {
     (($(now_us) < end)) || fail "nothing on the screen after the start"
     sleep 0.02
   done
+  [[ ${2:-} == titles ]] || pass_titles
 }
+
+# A key typed during the title's pause is kept and ends the credits screen
+# at once.
+pass_titles() {
+  wait_for "P R E S E N T S"
+  send Enter
+  poll titles_gone || fail "the title screens stayed"
+}
+titles_gone() { hides "P R E S E N T S" && hides "BRIDGE DEALS TAKEN FROM:"; }
 
 # The program of the latest start, while it runs.
 korvale_pid() {

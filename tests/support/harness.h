@@ -23,6 +23,9 @@ class Harness {
       : disk_(std::move(disk)),
         program_(Devices{screen, display, keyboard, clock, *disk_}) {
     InstallModes(program_);
+    // Start-up goes straight on to the menu; the tests of the title screens
+    // put them back.
+    program_.modes.title_screens = nullptr;
   }
 
   Screen screen;
