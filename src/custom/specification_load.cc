@@ -70,13 +70,20 @@ void LoadSpecification(Program& p) {
   ProgramState& st = p.st;
   st.MonochromeAdapter = QueryVideo(p).kind == VideoKind::kMonochrome;
   st.ErrorLocation = "SPECS";
-  RecordFile specs = OpenSpecs(p.disk, /*read_only_will_do=*/true);
-  int chosen = 1;
-  if (specs.Length() >= kListThreshold) {
-    const std::vector<SpecsRecord> listed = ListedSpecifications(specs);
-    if (!listed.empty()) chosen = ChooseSpecification(p, listed);
+  try {
+    RecordFile specs = OpenSpecs(p.disk, /*read_only_will_do=*/true);
+    int chosen = 1;
+    if (specs.Length() >= kListThreshold) {
+      const std::vector<SpecsRecord> listed = ListedSpecifications(specs);
+      if (!listed.empty()) chosen = ChooseSpecification(p, listed);
+    }
+    ApplySpecification(st, DecodeSpecsRecord(specs.Read(chosen)));
+  } catch (const RuntimeFault& fault) {
+    // The trap shows the fault; start-up then goes on with the defaults,
+    // since the deal files are still to be found.
+    ApplySpecification(st, SpecsRecord{});
+    if (p.error_handler) p.error_handler(p, fault);
   }
-  ApplySpecification(st, DecodeSpecsRecord(specs.Read(chosen)));
   st.ErrorLocation = "";
 }
 

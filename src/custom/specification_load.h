@@ -21,8 +21,9 @@ void ApplySpecification(ProgramState& st, const SpecsRecord& record);
 
 // Start-up: decides whether the display is monochrome, opens SPECS
 // (creating it empty), lets the user choose when it holds more than one
-// record, and applies the record. Faults go to the error trap with
-// ErrorLocation "SPECS".
+// record, and applies the record. A fault is shown by the error trap (with
+// ErrorLocation "SPECS"); the defaults are then applied and start-up goes
+// on, whatever step the trap would have continued with.
 void LoadSpecification(Program& p);
 
 }  // namespace korvale

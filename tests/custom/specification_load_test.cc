@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/file_roles.h"
+#include "frame/startup.h"
+#include "platform/faulty_disk.h"
 #include "specs_fixture.h"
 
 namespace korvale {
@@ -98,6 +101,23 @@ TEST_F(LoadSpecificationTest, LongFileWhoseFirstNameEndsTheListAsksNothing) {
   disk.SetFile("SPECS", std::string(83, '\0') + SpecBytes("LOST", 2, 2, 2, 2, ""));
   ASSERT_TRUE(h.Call(LoadSpecification));
   EXPECT_EQ(Current(), (Colours{7, 1, 1, 14, 0}));
+}
+
+TEST(LoadSpecificationFaultTest, UnreadableSpecsIsShownAndStartUpGoesOn) {
+  std::unique_ptr<MemoryDisk> memory = testing::LibraryDisk();
+  memory->SetFile("SPECS", SpecBytes("JOHN", 14, 2, 15, 10, "\\JOHN\\"));
+  auto owned = std::make_unique<FaultyDisk>(*memory);
+  owned->FailOpen("SPECS", fault::kDeviceIoError);
+  testing::Harness h(std::move(owned));
+  EXPECT_FALSE(h.Run(kStartProgram));
+  EXPECT_NE(h.Row(22).find("ERRORLOCATION = SPECS."), std::string::npos) << h.Row(22);
+
+  h.keyboard.TypeText("k");
+  EXPECT_FALSE(h.Run(kStartProgram));
+  EXPECT_NE(h.Row(1).find("KORVALE by VORNEX SOFTWARE"), std::string::npos);
+  EXPECT_TRUE(h.p().files.IsOpen(kDealFile));
+  EXPECT_EQ(h.st().TextColour, 7);
+  EXPECT_EQ(h.st().PersonalDirectory, "");
 }
 
 }  // namespace
