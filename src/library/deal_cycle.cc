@@ -75,6 +75,10 @@ Step StartRandomPractice(Program& p) {
     WaitAnyKey(p);
     return kMainMenuFull;
   }
+  // Random practice keeps no results: the mistakes question of an earlier
+  // named game is not asked here, and the cycle starts at its first slot.
+  st.RecordMistakes = false;
+  st.CurrentSlot = 1;
   if (st.NextDeal > st.DealCount) st.NextDeal = 1;
   if (st.NextDeal > 0) {
     // A starting deal chosen from the menu plays the deals in order.
@@ -113,7 +117,9 @@ Step NextSlot(Program& p) {
 }
 
 Step NewCycle(Program& p) {
-  if (p.st.GameFileName.empty() && p.st.NextDeal == 0) DrawRandomDeals(p.st, p.random);
+  // Random practice draws anew after every cycle, also after one that a
+  // starting deal chosen with option H filled in order.
+  if (p.st.GameFileName.empty()) DrawRandomDeals(p.st, p.random);
   BuildCycle(p);
   return kNextSlot;
 }

@@ -32,6 +32,7 @@ Step NewGameSetup(Program& p) {
           "INITIALIZING FILE " + st.GameFileName + "....PLEASE WAIT...");
   InitialiseGameFile(p);
   RegisterStartingDeal(p);
+  st.CurrentSlot = 1;  // a cycle built from the menu starts at its first slot
   BuildCycle(p);
   return kNextSlot;
 }

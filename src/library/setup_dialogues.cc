@@ -35,10 +35,12 @@ void DealsPerCycleDialogue(Program& p) {
   int count = ValueOf(EditField(p, FieldSpec{kModeDigits, 21, 45, 3, 0}));
   if (count == 0) count = 10;
   if (count > kMaxSlots) count = kMaxSlots;
+  // The field shows the value in force, also where an entry was corrected
+  // (750 becomes 500, nothing becomes 10).
+  p.screen.Colour(st.TextColour, st.BackColour);
+  p.screen.Locate(21, 44);
+  p.screen.PrintNumber(count);
   if (!st.DealsPerCycleOnly) {
-    p.screen.Colour(st.TextColour, st.BackColour);
-    p.screen.Locate(21, 44);
-    p.screen.PrintNumber(count);
     ClearToLineEnd(p, 22, 1);
     InColour(p, st.HighlightColour).PrintAt(22, 1,
             "DO YOU WANT TO KEEP A RECORD OF YOUR BIDDING MISTAKES? (Y/N)");

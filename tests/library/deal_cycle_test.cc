@@ -127,6 +127,31 @@ TEST_F(DealCycleTest, OneRandomDealPerCycleFollowsAtOnceAfterTheSpaceBar) {
   EXPECT_NE(h.st().KeyResult, "cycle end");
 }
 
+// Random practice after option H: the first cycle plays the chosen deals in
+// order from slot 1 and asks no mistakes; every later cycle draws anew,
+// with one deal per cycle as with ten.
+TEST_F(DealCycleTest, RandomPracticeAfterAStartingDealDrawsItsLaterCycles) {
+  h.p().modes.play_slot = Step{"Play", PlaySlot};
+  for (int count : {10, 1}) {
+    h.st().ResizeSlots(count);
+    h.st().GameFileName = "";
+    h.st().NextDeal = 200;
+    h.st().CurrentSlot = 3;          // left by an earlier quit
+    h.st().RecordMistakes = true;    // left by an earlier named game
+    h.Run(kStartRandomPractice);
+    EXPECT_EQ(h.st().CurrentSlot, 1) << count;
+    EXPECT_EQ(h.st().Slots[1].SlotDealNumber, 200);
+    EXPECT_FALSE(h.st().RecordMistakes);
+    for (int i = 1; i <= count; ++i) h.st().Slots[i].SlotContract = "PASS";
+    h.st().CurrentSlot = count + 1;
+    std::vector<int> sequential;
+    for (int i = 0; i < count; ++i) sequential.push_back(200 + count + i);
+    h.Run(count == 1 ? kNextSlotAdvance : kNewCycle);
+    EXPECT_EQ(h.st().NextDeal, 0) << count;
+    EXPECT_NE(Deals(), sequential) << count;
+  }
+}
+
 TEST_F(DealCycleTest, QuitEmptiesTheCellBeingEntered) {
   h.st().CurrentSlot = 2;
   h.st().Slots[2].AuctionCells[6] = "3";

@@ -15,11 +15,14 @@ TEST(DealsPerCycleDialogue, CorrectsOutOfRangeCounts) {
   struct Case {
     std::string typed;
     int count;
-  } cases[] = {{"", 10}, {"0", 10}, {"750", 500}, {"25", 25}, {"1", 1}};
+    std::string shown;  // the field shows the value in force
+  } cases[] = {{"", 10, " 10 "},   {"0", 10, " 10 "}, {"750", 500, " 500 "},
+               {"25", 25, " 25 "}, {"1", 1, " 1 "}};
   for (const auto& c : cases) {
     Harness h;
     h.keyboard.TypeText("g" + c.typed + "\r");
     EXPECT_FALSE(h.Run(kStartProgram));
+    EXPECT_EQ(h.Text(21, 44, static_cast<int>(c.shown.size())), c.shown) << c.typed;
     EXPECT_EQ(h.st().SlotCount, c.count) << c.typed;
     EXPECT_EQ(h.st().FileSlots, c.count);
     EXPECT_EQ(h.st().Slots.size(), static_cast<size_t>(c.count) + 1);
@@ -30,7 +33,7 @@ TEST(DealsPerCycleDialogue, FromTheMenuItLeavesTheMenuOnScreen) {
   Harness h;
   h.keyboard.TypeText("g20\r");
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(Trimmed(h.Row(21)), "ACTIVE NUMBER OF DEALS/CYCLE (default=10) = 20_");
+  EXPECT_EQ(Trimmed(h.Row(21)), "ACTIVE NUMBER OF DEALS/CYCLE (default=10) = 20");
   EXPECT_EQ(h.Fg(21, 1), 14);
   EXPECT_EQ(h.Fg(21, 45), 7);
   EXPECT_EQ(h.Text(22, 44, 4), " 10 ");  // the menu line still shows 10
