@@ -16,5 +16,6 @@ tmux -L "$SOCKET" capture-pane -p -e -t e2e | head -1 | grep -q $'\e\\[' \
 
 send Escape
 wait_for "EXITED 0"
-screen_text | grep -q "icanon echo" || fail "terminal modes not restored"
+# The shell prints the modes just after the exit line: wait for them.
+poll shows "icanon echo" || fail "terminal modes not restored"
 echo "1 passed, 0 failed"
