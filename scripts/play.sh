@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
 mkdir -p play
-for file in DEALREC AWARDS MISCDATA COMMENT; do
+for file in DEALREC AWARDS MISCDATA COMMENT LIBRARY.PBN; do
   # The library is refreshed from data/ unless the copy in play/ is newer.
   if [[ -f data/$file && ! play/$file -nt data/$file ]]; then
     cp data/$file play/$file

@@ -10,7 +10,8 @@ USAGE
   korvale-library import FILE.pbn ... --out DIR [options]
   korvale-library check DIR
   korvale-library bench --deals N [--seed S]
-  korvale-library --help
+  korvale-library export GAME [--dir DIR] [--library DIR] [--out FILE]
+  korvale-library --help | --version
 
 COMMANDS
   generate   Deals N random deals with the builder's own shuffle (seed S),
@@ -30,6 +31,17 @@ COMMANDS
   bench      Solves the same N deals with the bare double-dummy solver and
              with the whole pipeline of generate, twice in turn, and prints
              both rates, their ratio and the peak memory.
+  export     Writes every played deal of the named game GAME (GAME1,
+             GAME2 or a name of your own) as PBN 2.1: its game file
+             GAME.FIL and saved position GAME in DIR (default: the current
+             directory), the library's DEALREC and AWARDS in the --library
+             DIR (default: DIR) and the four hands, double-dummy table and
+             par from LIBRARY.PBN (there, else in the installed data). Each
+             deal holds Dealer, Vulnerable, Deal, Contract, Declarer, the
+             award as [KorvaleAward], and the auction where the saved
+             position still holds it (North-South's scripted calls carry
+             notes). --out FILE writes FILE (replaced only when complete);
+             without it the PBN goes to standard output.
 
 OPTIONS
   --deals N             number of deals to generate (1 to 100000)
@@ -41,6 +53,7 @@ OPTIONS
                         (default 25; 0 for none)
   --quiet               no progress on standard error
   --help                this text
+  --version             the version
 
 FILES WRITTEN
   DEALREC      39-byte deal records (vulnerability, dealer, scripted call,

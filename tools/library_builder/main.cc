@@ -6,10 +6,19 @@
 
 #include "library_builder/commands.h"
 #include "library_builder/help_text.h"
+#include "library_builder/pbn_export.h"
 
 int main(int argc, char** argv) {
   using namespace korvale::libtool;
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "--version") {
+    std::printf("korvale-library %s\n", KORVALE_VERSION);
+    return 0;
+  }
+  // export reads a game, not a library build: its options are its own.
+  if (!args.empty() && args[0] == "export") {
+    return RunExport(std::vector<std::string>(args.begin() + 1, args.end()));
+  }
   std::string command, error;
   CommandOptions options;
   if (!ParseCommandLine(args, command, options, error)) {
