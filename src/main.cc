@@ -1,23 +1,52 @@
 // KORVALE: the bidding tutor, on the process's terminal, with the directory
-// it was started in as its current directory.
+// it was started in as its current directory (an installed copy started
+// where there are no deal files plays in the user's own play directory).
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "app/command_line.h"
+#include "app/play_directory.h"
 #include "platform/clock.h"
 #include "platform/host_disk.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace korvale;
+  std::string error;
+  switch (ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), error)) {
+    case Invocation::kHelp: std::fputs(UsageText(), stdout); return 0;
+    case Invocation::kVersion: std::fputs(VersionText().c_str(), stdout); return 0;
+    case Invocation::kUsageError:
+      std::fprintf(stderr, "korvale: %s\nTry korvale --help.\n", error.c_str());
+      return 2;
+    case Invocation::kPlay: break;
+  }
   char buffer[4096];
   if (getcwd(buffer, sizeof buffer) == nullptr) {
     std::perror("korvale: cannot read the current directory");
+    return 1;
+  }
+  auto env = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  const PlaySite site =
+      ChoosePlayDirectory(buffer, InstalledDataDir(), env("XDG_DATA_HOME"), env("HOME"));
+  if (site.directory.empty()) {
+    std::fprintf(stderr, "korvale: cannot prepare the play directory: %s\n",
+                 site.error.c_str());
+    return 1;
+  }
+  if (site.directory != buffer && chdir(site.directory.c_str()) != 0) {
+    std::perror(("korvale: " + site.directory).c_str());
     return 1;
   }
   Terminal terminal;
@@ -26,7 +55,7 @@ int main() {
     return 1;
   }
   try {
-    HostDisk disk{std::string(buffer)};
+    HostDisk disk{site.directory};
     SystemClock clock;
     Screen screen;
     Program program(Devices{screen, terminal, terminal, clock, disk});

@@ -132,7 +132,10 @@ int RunExport(const std::vector<std::string>& args) {
   // A play directory holds the library's record files; the PBN of the whole
   // library may only be in the shipped data. Every deal taken from it is
   // checked against the deal record, so a foreign one is never used.
-  for (const fs::path& where : {library_dir, fs::path(KORVALE_DATA_DIR)}) {
+  std::error_code ec;
+  const fs::path installed =
+      fs::read_symlink("/proc/self/exe", ec).parent_path() / KORVALE_DATA_FROM_BIN;
+  for (const fs::path& where : {library_dir, installed}) {
     const fs::path pbn = FindFile(where, "LIBRARY.PBN");
     if (pbn.empty()) continue;
     if (auto bytes = ReadFile(pbn)) {
