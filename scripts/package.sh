@@ -29,6 +29,10 @@ git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$work/korvale"
   || { tail -40 "$work/build.log"; echo "package: dpkg-buildpackage failed" >&2; exit 1; }
 deb=$(echo "$work"/korvale_*.deb)
 echo "package: built $(basename "$deb")"
+# Where lintian is at hand, its findings are shown (CI does not install it).
+if command -v lintian >/dev/null; then
+  lintian --info "$deb" || echo "package: lintian reports errors" >&2
+fi
 
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$deb" >/dev/null
 status=0
