@@ -55,8 +55,9 @@ THE DEVICES FILE
                               listen:PORT to wait for one
 
 ENVIRONMENT
-  NO_COLOR        when set (to any value), the display is taken as
-                  monochrome and gets the monochrome colours
+  NO_COLOR        when set and not empty, no colours are sent: the display
+                  is taken as monochrome and gets the monochrome colours
+                  (bright text as bold, a light background as inverse)
   TERM            the terminal type, read through terminfo
   XDG_DATA_HOME   where an installed korvale keeps its play directory
   HOME            used when XDG_DATA_HOME is not set
