@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "custom/help_screens.h"
 #include "custom/specification_customise.h"
 #include "custom/specification_load.h"
 #include "frame/startup.h"
@@ -29,6 +30,7 @@ void InstallModes(Program& p) {
   m.refill_slot = RefillSlot;
   m.deals_per_cycle = DealsPerCycleDialogue;
   m.starting_deal = StartingDealDialogue;
+  m.help = kHelpScreens;
   m.customisation = kCustomiseSpecifications;
 
   m.play_slot = kPlaySlot;
@@ -40,8 +42,8 @@ void InstallModes(Program& p) {
   m.new_cycle = kNewCycle;
   m.quit_game = kQuitGame;
   // Still to be filled by the modes being built: remote_terminal and
-  // close_link (remote play), help (help screens), results_summary and
-  // print_retry (results reports).
+  // close_link (remote play), results_summary and print_retry (results
+  // reports).
 
   if (std::string missing = MissingRoutes(m); !missing.empty()) {
     throw UnsetRoute(missing);

@@ -13,6 +13,7 @@ std::string MissingRoutes(const Modes& m) {
   need(m.game1.IsSet(), "game1");
   need(m.game2.IsSet(), "game2");
   need(m.auxiliary_games.IsSet(), "auxiliary_games");
+  need(m.help.IsSet(), "help");
   need(m.deals_per_cycle != nullptr, "deals_per_cycle");
   need(m.starting_deal != nullptr, "starting_deal");
   need(m.customisation.IsSet(), "customisation");

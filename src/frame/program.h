@@ -37,7 +37,7 @@ struct Modes {
   Step game2{};             // C
   Step auxiliary_games{};   // D
   Step remote_terminal{};   // E, optional: filled by remote play
-  Step help{};              // F, optional: filled by the help screens
+  Step help{};              // F
   void (*deals_per_cycle)(Program&) = nullptr;  // G, returns to the menu loop
   void (*starting_deal)(Program&) = nullptr;    // H, returns to the menu loop
   Step results_summary{};   // I, optional: filled by the results reports
