@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
 mkdir -p play
-for file in DEALREC AWARDS MISCDATA COMMENT LIBRARY.PBN; do
-  # The library is refreshed from data/ unless the copy in play/ is newer.
+for file in DEALREC AWARDS MISCDATA COMMENT LIBRARY.PBN VOVOZOZI.LST; do
+  # The library and the help text are refreshed from data/ unless the copy
+  # in play/ is newer.
   if [[ -f data/$file && ! play/$file -nt data/$file ]]; then
     cp data/$file play/$file
   fi

@@ -106,6 +106,8 @@ TEST(HelpBuilder, RefusesASourceThatBreaksTheLayout) {
        "an odd number of \"%\""},
       {"G", "== G\n!DISPLAY/PRINT SUMMARIES OF BIDDING RESULTS\n%F1% first\n",
        "right below a heading"},
+      {"G", "== G\n!DISPLAY/PRINT SUMMARIES OF BIDDING RESULTS\n@x\n%F1% first\n",
+       "right below a heading or an \"@\" line"},
       {"G", "== G\n!DISPLAY/PRINT SUMMARIES OF BIDDING RESULTS\nx\n!AGAIN\n",
        "a heading inside section G"},
       {"G", "== G\n!DISPLAY/PRINT SUMMARIES OF BIDDING RESULTS\n" +
@@ -176,6 +178,22 @@ TEST(HelpCheck, FindsDamageInABuiltFile) {
     EXPECT_TRUE(found) << "expected \"" << c.message << "\" among:\n"
                        << ::testing::PrintToString(problems);
   }
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ShippedHelpFile, IsSoundAndIsWhatItsSourceBuilds) {
+  const std::string shipped = ReadFile(KORVALE_SOURCE_DIR "/data/VOVOZOZI.LST");
+  ASSERT_FALSE(shipped.empty());
+  EXPECT_EQ(CheckHelpFile(shipped), std::vector<std::string>{});
+  const BuildResult built =
+      BuildHelpFile(ReadFile(KORVALE_SOURCE_DIR "/data/help.txt"), "help.txt");
+  EXPECT_EQ(built.errors, std::vector<std::string>{});
+  EXPECT_TRUE(built.bytes == shipped)
+      << "data/VOVOZOZI.LST is not what data/help.txt builds";
 }
 
 }  // namespace

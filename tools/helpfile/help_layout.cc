@@ -107,9 +107,13 @@ class Checker {
         if (line[0] == '#' || line[0] == '$') {
           Problem(n, "a \"%\" makes a page-end or sub-menu line a text line");
         }
-        if (n > 1 && Kind(n - 1) == HelpLineKind::kHeading) {
-          Problem(n, "a line with \"%\" pieces right below a heading takes "
-                     "the heading's colours");
+        // Its first piece keeps the colours in force: those of a heading
+        // (inverse) or of an "@" line (the text colour, like the second
+        // piece) would hide where the pieces change.
+        if (n > 1 && (Kind(n - 1) == HelpLineKind::kHeading ||
+                      Kind(n - 1) == HelpLineKind::kTextColour)) {
+          Problem(n, "a line with \"%\" pieces right below a heading or an "
+                     "\"@\" line starts in that line's colours");
         }
         break;
       case HelpLineKind::kPageEnd: {
