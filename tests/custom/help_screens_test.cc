@@ -242,6 +242,18 @@ TEST_F(HelpTest, PageUpLandsOnAPageEndAndShowsThePageAfterIt) {
   EXPECT_EQ(Row(2), " F page 1");
 }
 
+TEST_F(HelpTest, HostileLinesShowAsGlyphsAndPageUpStopsAtLineOne) {
+  // Line 1 is neither a heading nor a page end: PgUp walks back to it and
+  // no further. A line feed and a cursor-left byte in the file are shown as
+  // glyphs; they do not move the cursor.
+  Start({{1, "first"}, {2, std::string("a\nb") + char(29) + "c"}, {3, LastEnd()}},
+        3);
+  Run({"A", kPgUp});
+  EXPECT_EQ(Row(1), " first");
+  EXPECT_EQ(Row(2), std::string(" a\nb") + char(29) + "c");
+  EXPECT_EQ(Row(3), "");
+}
+
 TEST_F(HelpTest, PageDownRunsFromTopicHIntoIAndOutAfterI) {
   Start(SmallHelp(), 324);
   Run({"H", kPgDn});
