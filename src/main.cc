@@ -15,6 +15,7 @@
 #include "app/play_directory.h"
 #include "platform/clock.h"
 #include "platform/host_disk.h"
+#include "platform/printer_host.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal.h"
 
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     HostDisk disk{site.directory};
     SystemClock clock;
     Screen screen;
-    Program program(Devices{screen, terminal, terminal, clock, disk});
+    HostPrinter printer(disk);
+    Program program(Devices{screen, terminal, terminal, clock, disk, &printer});
     RunKorvale(program);
   } catch (const std::exception& error) {
     Terminal::Restore();

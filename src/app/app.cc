@@ -13,6 +13,7 @@
 #include "library/saved_position.h"
 #include "library/setup_dialogues.h"
 #include "records/after_deal.h"
+#include "records/results_report.h"
 #include "table/auction.h"
 #include "table/scoring.h"
 
@@ -41,9 +42,11 @@ void InstallModes(Program& p) {
   m.cycle_end = kCycleEnd;
   m.new_cycle = kNewCycle;
   m.quit_game = kQuitGame;
+  m.results_summary = kResultsSummary;
+  m.print_retry = kReportPrintRetry;
+  m.read_position = ReadPosition;
   // Still to be filled by the modes being built: remote_terminal and
-  // close_link (remote play), results_summary and print_retry (results
-  // reports).
+  // close_link (remote play).
 
   if (std::string missing = MissingRoutes(m); !missing.empty()) {
     throw UnsetRoute(missing);

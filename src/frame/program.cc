@@ -28,6 +28,9 @@ std::string MissingRoutes(const Modes& m) {
   need(m.refill_slot != nullptr, "refill_slot");
   need(m.quit_game.IsSet(), "quit_game");
   need(m.new_cycle.IsSet(), "new_cycle");
+  need(m.results_summary.IsSet(), "results_summary");
+  need(m.print_retry.IsSet(), "print_retry");
+  need(m.read_position != nullptr, "read_position");
   return missing;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/disk.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/printer.h"
 #include "platform/screen.h"
 
 namespace korvale {
@@ -22,6 +23,7 @@ struct Devices {
   Keyboard& keyboard;
   Clock& clock;
   Disk& disk;
+  Printer* printer = nullptr;  // none: every print job fails with 25
 };
 
 // Entry points of the modes the main menu and start-up hand over to, and the
@@ -40,7 +42,7 @@ struct Modes {
   Step help{};              // F
   void (*deals_per_cycle)(Program&) = nullptr;  // G, returns to the menu loop
   void (*starting_deal)(Program&) = nullptr;    // H, returns to the menu loop
-  Step results_summary{};   // I, optional: filled by the results reports
+  Step results_summary{};   // I
   Step customisation{};     // J
 
   // Start-up stages that later layers provide.
@@ -64,8 +66,11 @@ struct Modes {
   // Where the error trap and Alt+S continue.
   Step quit_game{};
   Step new_cycle{};
-  Step print_retry{};  // optional: the printing step of a report, filled by
-                       // the results reports
+  Step print_retry{};  // the printing step of a report
+  // Reads the saved position of the state's GameName into that state,
+  // changing nothing on the disk; false when there is none or it is
+  // damaged (the results reports).
+  bool (*read_position)(Program&, ProgramState&) = nullptr;
   void (*close_link)(Program&) = nullptr;  // optional: drops the remote link,
                                            // filled by remote play
 };
@@ -82,6 +87,7 @@ class Program {
         keyboard(devices.keyboard),
         clock(devices.clock),
         disk(devices.disk),
+        printer(devices.printer ? *devices.printer : UnattachedPrinter()),
         random(static_cast<uint32_t>(devices.clock.SecondsSinceMidnight())) {}
 
   ProgramState st;
@@ -93,6 +99,7 @@ class Program {
   Keyboard& keyboard;
   Clock& clock;
   Disk& disk;
+  Printer& printer;
 
   // Draws the random deals; seeded from the time of day when the program
   // is made, so that every run and every draw of a run differs.

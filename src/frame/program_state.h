@@ -117,6 +117,13 @@ struct ProgramState {
   // Whether a report is sent to the printer: set by the results reports,
   // cleared by the printer recovery.
   bool PrintingOn = false;
+  // The results report: the game files chosen (1-5, "" unused), their
+  // names joined by " + ", the report chosen (1-3), and the file whose
+  // printing resumes after a printer failure (0 outside a report).
+  std::array<std::string, 6> FilesToAnalyse{};
+  std::string AnalysisFileList;
+  int ReportType = 0;
+  int ReportFile = 0;
 
   // Keyboard entry. KeyFilterTable rows 1-4 are the input modes; row 0 is
   // unused.

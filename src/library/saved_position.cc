@@ -192,6 +192,18 @@ Step QuitGame(Program& p) {
   return kMainMenuFull;
 }
 
+bool ReadPosition(Program& p, ProgramState& st) {
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(p.disk, PositionPath(st));
+  } catch (const RuntimeFault&) {
+    return false;
+  }
+  // The position of a remote game begins with the partner line.
+  return DecodePosition(bytes, false, st, nullptr) ||
+         DecodePosition(bytes, true, st, nullptr);
+}
+
 RestoreResult RestorePosition(Program& p) {
   ProgramState& st = p.st;
   ClearToLineEnd(p, 25, 1);

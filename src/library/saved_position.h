@@ -37,6 +37,11 @@ std::string PositionPath(const ProgramState& st);
 Step QuitGame(Program& p);
 inline constexpr Step kQuitGame{"QuitGame", QuitGame};
 
+// Reads GameName's saved position into `st` without changing anything on
+// the disk (a damaged one is not moved aside); false, with `st` untouched,
+// when there is none, it cannot be read or it is damaged.
+bool ReadPosition(Program& p, ProgramState& st);
+
 enum class RestoreResult { kRestored, kDamaged };
 // Loads the saved position of GameName. Raises code 53 when there is none.
 // A damaged position is moved aside (to the game name with extension BAD)

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/fake_keyboard.h"
+#include "platform/printer_fake.h"
 #include "platform/screen.h"
 #include "support/fixtures.h"
 #include "support/null_disk.h"
@@ -21,7 +22,7 @@ class Harness {
  public:
   explicit Harness(std::unique_ptr<Disk> disk = LibraryDisk())
       : disk_(std::move(disk)),
-        program_(Devices{screen, display, keyboard, clock, *disk_}) {
+        program_(Devices{screen, display, keyboard, clock, *disk_, &printer}) {
     InstallModes(program_);
     // Start-up goes straight on to the menu; the tests of the title screens
     // put them back.
@@ -32,6 +33,7 @@ class Harness {
   NullDisplay display;
   FakeKeyboard keyboard;
   FakeClock clock;
+  FakePrinter printer;
 
   Program& p() { return program_; }
   ProgramState& st() { return program_.st; }

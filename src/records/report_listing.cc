@@ -1,0 +1,121 @@
+#include "records/report_listing.h"
+
+#include "frame/keys.h"
+#include "frame/program.h"
+#include "frame/screen_services.h"
+
+namespace korvale {
+
+namespace {
+
+// Listing lines fill rows 5 to 22; from the nineteenth on, each is written
+// on row 23 and the window scrolls.
+constexpr int kFirstRow = 5;
+constexpr int kLastRow = 23;
+constexpr int kRowsBeforeScroll = 18;
+
+}  // namespace
+
+ReportListing::ReportListing(Program& p, ReportType type,
+                             std::string file_name, bool printing)
+    : p_(p), type_(type), file_name_(std::move(file_name)),
+      printing_(printing) {}
+
+void ReportListing::Heading() {
+  NormalColours(p_);
+  p_.screen.Clear();
+  InverseColours(p_);
+  CentreText(p_, "KORVALE", 1, 1);
+  HighlightColours(p_);
+  p_.screen.PrintAt(2, 1, "SUMMARY OF RESULTS FOR FILE " + file_name_ + ":");
+  InverseColours(p_);
+  if (type_ == ReportType::kComplete) {
+    p_.screen.PrintAt(3, 36, " CONTRACT");
+    p_.screen.PrintAt(3, 48, "10 DEAL");
+    p_.screen.PrintAt(3, 60, "CUMULATIVE ");
+    p_.screen.PrintAt(4, 9, " DEAL #");
+    p_.screen.PrintAt(4, 19, "FINAL CONTRACT");
+    p_.screen.PrintAt(4, 38, "AWARD");
+    p_.screen.PrintAt(4, 49, "TOTAL");
+    p_.screen.PrintAt(4, 60, " AVERAGE   ");
+  } else {
+    p_.screen.PrintAt(3, 17, " SET OF 10 DEALS");
+    p_.screen.PrintAt(3, 40, "10 DEAL");
+    p_.screen.PrintAt(3, 51, "CUMULATIVE ");
+    p_.screen.PrintAt(4, 17, " ENDING AT DEAL #");
+    p_.screen.PrintAt(4, 41, "TOTAL");
+    p_.screen.PrintAt(4, 51, " AVERAGE   ");
+  }
+  HighlightColours(p_);
+  p_.screen.SetCursorVisible(false);
+  p_.screen.Locate(kFirstRow, 1);
+  if (printing_) {
+    p_.printer.BeginJob(p_.st.PersonalDirectory + "PRINTER.TXT");
+    Print(std::string(kPrinterLineEnd) + PrinterHeading(type_, file_name_));
+  }
+}
+
+void ReportListing::List(const CountedDeal& deal) {
+  if (type_ == ReportType::kComplete) {
+    ++file_deals_;
+    const std::string line = CompleteSummaryLine(deal);
+    ScreenLine(file_deals_, line);
+    if (printing_) {
+      Print(line + std::string(kPrinterLineEnd));
+      if (file_deals_ == page_ * kPrinterPageLines) {
+        ++page_;
+        Print(std::string(1, kFormFeed) + PrinterHeading(type_, file_name_));
+        Flush();
+      }
+    }
+    return;
+  }
+  const std::string line = TenDealLine(deal);
+  if (printing_) {
+    if (deal.completes_set) Print(line + std::string(kPrinterLineEnd));
+    // Tested on every counted deal, so the page breaks before the next set
+    // line, never after a file's last one.
+    if (set_lines_ == page_ * kPrinterPageLines) {
+      ++page_;
+      Print(std::string(1, kFormFeed) + std::string(kPrinterLineEnd) +
+            PrinterHeading(type_, file_name_));
+      Flush();
+    }
+  }
+  if (deal.completes_set) {
+    ++set_lines_;
+    ScreenLine(set_lines_, line);
+  }
+}
+
+void ReportListing::ScreenLine(int count, const std::string& text) {
+  const int row = count <= kRowsBeforeScroll ? kFirstRow - 1 + count : kLastRow;
+  HighlightColours(p_);
+  p_.screen.PrintAt(row, 1, text);
+  if (count > kRowsBeforeScroll) {
+    ScrollWindow(p_, kFirstRow, kLastRow, 1, 80, 1, p_.st.HighlightColour);
+    p_.screen.Locate(kLastRow, 1);
+  } else {
+    p_.screen.Locate(row + 1, 1);
+  }
+}
+
+void ReportListing::EndOfFile() {
+  Flush();
+  WaitAnyKey(p_);
+  if (printing_) {
+    Print(std::string(1, kFormFeed));
+    Flush();
+    p_.printer.EndJob();
+  }
+}
+
+void ReportListing::Print(const std::string& bytes) { pending_ += bytes; }
+
+void ReportListing::Flush() {
+  if (pending_.empty()) return;
+  p_.printer.Write(pending_);
+  pending_.clear();
+}
+
+}  // namespace korvale
