@@ -114,8 +114,12 @@ Run OneReport(const std::string& dir, int type, bool printing) {
   Run run{CpuMs() - cpu, std::chrono::duration<double, std::milli>(
                               std::chrono::steady_clock::now() - wall)
                               .count()};
-  if (screen.RowText(1).find("KORVALE") == std::string::npos) {
-    std::fprintf(stderr, "the performance screen was not drawn\n");
+  bool counted = false;
+  for (int row = 1; row <= 25; ++row) {
+    counted = counted || screen.RowText(row).find("12000 Deals") != std::string::npos;
+  }
+  if (!counted) {
+    std::fprintf(stderr, "the performance screen does not show 12000 deals\n");
     std::exit(1);
   }
   return run;
