@@ -178,7 +178,10 @@ bool CurrentCellHoldsCall(const Program& p) {
              [static_cast<size_t>(index)].size() > 3;
 }
 
-std::string EditField(Program& p, const FieldSpec& field) {
+namespace {
+
+std::optional<std::string> EditFieldLeaving(Program& p, const FieldSpec& field,
+                                            bool may_leave) {
   const int first = field.column;
   const int last = field.column + field.length - 1;
   bool full = false;
@@ -200,6 +203,10 @@ std::string EditField(Program& p, const FieldSpec& field) {
       break;
     }
     if (key.code == kEscape) {
+      if (may_leave && last_filled < first) {
+        p.screen.SetCursorVisible(false);
+        return std::nullopt;
+      }
       full = false;
       p.screen.PrintAt(field.row, first,
               std::string(static_cast<size_t>(field.length), kUnderscore));
@@ -237,6 +244,16 @@ std::string EditField(Program& p, const FieldSpec& field) {
   }
   p.screen.SetCursorVisible(true);
   return text;
+}
+
+}  // namespace
+
+std::string EditField(Program& p, const FieldSpec& field) {
+  return *EditFieldLeaving(p, field, false);
+}
+
+std::optional<std::string> EditFieldOrLeave(Program& p, const FieldSpec& field) {
+  return EditFieldLeaving(p, field, true);
 }
 
 }  // namespace korvale

@@ -2,6 +2,7 @@
 // The two field editors. Both draw their fields as underscores and read the
 // entry back from the screen.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ struct FieldSpec {
   int context = 0;  // 1 while a call is entered, 7 on the link settings
 };
 std::string EditField(Program& p, const FieldSpec& field);
+// EditField for a question that may be left: Escape on a field with nothing
+// in it gives none (Escape on a filled field still erases it).
+std::optional<std::string> EditFieldOrLeave(Program& p, const FieldSpec& field);
 
 // Whether the auction cell being entered holds a complete call; outside an
 // auction there is no such cell and the answer is no.

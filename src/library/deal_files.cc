@@ -42,6 +42,25 @@ std::optional<std::string> SearchDrives(Program& p) {
   return std::nullopt;
 }
 
+// The files of the set summaries are looked for with the deal files, so that
+// a missing one is named before any game starts rather than at its tenth
+// deal.
+void CheckSummaryFiles(Program& p) {
+  for (const char* name : {"MISCDATA", "COMMENT"}) {
+    bool found = false;
+    try {
+      found = p.disk.Exists(name);
+    } catch (const RuntimeFault&) {
+    }
+    if (found) continue;
+    ShowLine(p, std::string("CANNOT FIND ") + name +
+                    " - SET SUMMARIES WILL SHOW NO EXPERTS' COMPARISON",
+             24, 1, p.st.TextColour);
+    WaitAnyKey(p);
+    ClearToLineEnd(p, 24, 1);
+  }
+}
+
 }  // namespace
 
 void FindDealFiles(Program& p) {
@@ -71,6 +90,7 @@ void FindDealFiles(Program& p) {
           p.files.Open(kAwardsFile, std::move(*awards));
         }
         st.ErrorLocation = "";
+        CheckSummaryFiles(p);
         return;
       }
     }

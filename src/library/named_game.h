@@ -17,8 +17,10 @@ Step AuxiliaryGameScreen(Program& p);
 // Restores the saved position and continues or renews the cycle.
 Step ResumeGame(Program& p);
 
-// The continuous-mode question, with its description behind Escape.
-void ContinuousQuestion(Program& p);
+// The continuous-mode question, with its description behind Escape. With
+// `may_leave` (the set-up of a new game), Escape while the description is
+// shown leaves the question and the result is false.
+bool ContinuousQuestion(Program& p, bool may_leave = false);
 
 // Continuous mode, after a locally bid deal is scored: writes its result and
 // puts the next deal of the sequence into the slot (asking first whether to

@@ -1,5 +1,6 @@
 #include "library/saved_position.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "frame/main_menu.h"
 #include "frame/open_files.h"
 #include "frame/program.h"
+#include "frame/keys.h"
 #include "frame/screen_services.h"
+#include "records/game_file.h"
 #include "platform/text_items.h"
 
 namespace korvale {
@@ -119,9 +122,10 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
       return fail();
     }
   }
+  const int deals = std::max(st.DealCount, 1);
   int slot_count = 0;
   std::string continuous, mistakes;
-  if (!r.Line(5) || !r.Number(0, 0, 32767, next.NextDeal) ||
+  if (!r.Line(5) || !r.Number(0, 1, deals + 1, next.NextDeal) ||
       !r.Number(2, 1, kMaxSlots, slot_count) ||
       !r.Number(1, 1, slot_count + 1, next.CurrentSlot) ||
       !r.Text(3, 10, continuous) || !r.Text(4, 1, mistakes)) {
@@ -142,7 +146,7 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
     if (!r.Line(5) || !r.Number(0, 0, 1, pending) || !r.Number(1, 0, 1, busy) ||
         !r.Text(2, 8, slot.SlotContract) ||
         !r.Number(3, -32768, 32767, slot.SlotPoints) ||
-        !r.Number(4, 1, 32767, slot.SlotDealNumber)) {
+        !r.Number(4, 1, deals, slot.SlotDealNumber)) {
       return fail();
     }
     slot.ScriptedPending = pending == 1;
@@ -172,6 +176,70 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
   return true;
 }
 
+bool DecodeGameSettings(std::string_view bytes, bool with_partner_line,
+                        ProgramState& st) {
+  PositionReader r(bytes);
+  int slot_count = 0, next_deal = 0, current = 0;
+  std::string continuous, mistakes, ignored;
+  if (with_partner_line && (!r.Line(2) || !r.Text(0, 255, ignored))) return false;
+  if (!r.Line(5) || !r.Number(0, 0, 32767, next_deal) ||
+      !r.Number(2, 1, kMaxSlots, slot_count) ||
+      !r.Number(1, 1, slot_count + 1, current) || !r.Text(3, 10, continuous) ||
+      !r.Text(4, 1, mistakes) || (continuous != "" && continuous != "Continuous")) {
+    return false;
+  }
+  st.ContinuousMode = continuous == "Continuous";
+  st.RecordMistakes = mistakes == "Y";
+  st.ResizeSlots(slot_count);
+  return true;
+}
+
+namespace {
+
+// The position could not be written: Retry once room is made, or Leave with
+// the earlier position kept. True for Retry.
+bool AskRetrySave(Program& p, const RuntimeFault& fault) {
+  ProgramState& st = p.st;
+  const std::string where = st.PersonalDirectory.empty()
+                                ? std::string("THE CURRENT DIRECTORY")
+                                : st.PersonalDirectory;
+  std::string line = "POSITION NOT SAVED (ERROR " + std::to_string(fault.code) +
+                     ") IN " + where;
+  if (line.size() > 80) line = line.substr(0, 77) + "...";
+  ShowLine(p, line, 23, 1, st.TextColour);
+  ShowLine(p, "MAKE ROOM THERE AND STRIKE R TO RETRY, OR L TO LEAVE WITHOUT SAVING",
+           24, 1, st.TextColour);
+  const bool retry = ChooseKey(p, "RL", 1) == "R";
+  ClearToLineEnd(p, 23, 1);
+  ClearToLineEnd(p, 24, 1);
+  return retry;
+}
+
+// What leaving without a save loses: the play since the last save, and the
+// deals bid in this cycle whose results are not in the game file yet.
+void TellNotSaved(Program& p) {
+  ProgramState& st = p.st;
+  int unwritten = 0;
+  if (!st.ContinuousMode) {
+    for (int s = 1; s <= st.SlotCount; ++s) {
+      if (!st.Slots[static_cast<size_t>(s)].SlotContract.empty()) ++unwritten;
+    }
+  }
+  ShowLine(p, "NOT SAVED: THE PLAY OF " + st.GameName +
+                  " SINCE ITS LAST SAVE; THAT POSITION IS KEPT.",
+           23, 1, st.TextColour);
+  if (unwritten > 0) {
+    ShowLine(p, "THE RESULTS OF " + std::to_string(unwritten) +
+                    " DEAL(S) BID IN THIS CYCLE ARE NOT RECORDED.",
+             24, 1, st.TextColour);
+  } else {
+    ClearToLineEnd(p, 24, 1);
+  }
+  WaitAnyKey(p);
+}
+
+}  // namespace
+
 Step QuitGame(Program& p) {
   ProgramState& st = p.st;
   if (st.InAuction && st.CurrentSlot >= 1 && st.CurrentSlot <= st.SlotCount) {
@@ -187,7 +255,18 @@ Step QuitGame(Program& p) {
   const bool remote = st.LinkMode;
   // Written whole beside the old position and renamed over it: a full disk
   // or a crash leaves the previous position as it was.
-  WriteFileAtomically(p.disk, PositionPath(st), EncodePosition(st, remote));
+  const std::string position = EncodePosition(st, remote);
+  for (;;) {
+    try {
+      WriteFileAtomically(p.disk, PositionPath(st), position);
+      break;
+    } catch (const RuntimeFault& fault) {
+      if (fault.IsOutOfMemory()) throw;
+      if (AskRetrySave(p, fault)) continue;
+      TellNotSaved(p);
+      break;
+    }
+  }
   p.files.Close(kGameFile);
   return kMainMenuFull;
 }
@@ -204,7 +283,7 @@ bool ReadPosition(Program& p, ProgramState& st) {
          DecodePosition(bytes, true, st, nullptr);
 }
 
-RestoreResult RestorePosition(Program& p) {
+RestoreResult RestorePosition(Program& p, std::string* kept_as) {
   ProgramState& st = p.st;
   ClearToLineEnd(p, 25, 1);
   PutTextDirect(p, 0, "Processing....Please wait....", 25, 1,
@@ -212,13 +291,21 @@ RestoreResult RestorePosition(Program& p) {
   p.screen.Locate(25, 30);
   p.screen.SetCursorVisible(true);
   const std::string path = PositionPath(st);
-  std::string bytes = ReadWholeFile(p.disk, path);  // 53 when there is none
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(p.disk, path);
+  } catch (const RuntimeFault& fault) {
+    if (fault.IsFileNotFound()) return RestoreResult::kMissing;
+    throw;
+  }
   std::string why;
   if (DecodePosition(bytes, st.LinkMode, st, &why)) {
     return RestoreResult::kRestored;
   }
+  DecodeGameSettings(bytes, st.LinkMode, st);
   // Kept for whoever wants to look at it; the game goes on without it.
-  p.disk.Rename(path, path + ".BAD");
+  std::string kept = KeepDamagedFile(p, st.PersonalDirectory, st.GameName, st.GameName);
+  if (kept_as) *kept_as = kept;
   return RestoreResult::kDamaged;
 }
 

@@ -24,16 +24,27 @@ class Program;
 std::string EncodePosition(const ProgramState& st, bool with_partner_line);
 
 // Reads a position into `st`, or leaves `st` untouched and says why the
-// bytes are not a whole, consistent position.
+// bytes are not a whole, consistent position. Deal numbers are checked
+// against st.DealCount: every slot's deal lies in 1..DealCount and NextDeal
+// in 1..DealCount + 1.
 bool DecodePosition(std::string_view bytes, bool with_partner_line,
                     ProgramState& st, std::string* why);
+
+// Reads only the settings of the game line (deals per cycle, continuous
+// mode, mistakes) into `st` when that line (and the partner line before it,
+// when expected) is intact; false, `st` untouched, otherwise.
+bool DecodeGameSettings(std::string_view bytes, bool with_partner_line,
+                        ProgramState& st);
 
 // The path of the game's position file.
 std::string PositionPath(const ProgramState& st);
 
 // Leaves the game at once: the cell being entered is emptied, a named
 // game's position is saved (whole or not at all) and its game file closed,
-// and the menu returns.
+// and the menu returns. When the position cannot be written (a full disk, a
+// directory that is read-only), the user is shown the directory and chooses
+// Retry, after making room, or Leave: the earlier position then stays as it
+// was and the user is told what was not saved.
 Step QuitGame(Program& p);
 inline constexpr Step kQuitGame{"QuitGame", QuitGame};
 
@@ -42,10 +53,11 @@ inline constexpr Step kQuitGame{"QuitGame", QuitGame};
 // when there is none, it cannot be read or it is damaged.
 bool ReadPosition(Program& p, ProgramState& st);
 
-enum class RestoreResult { kRestored, kDamaged };
-// Loads the saved position of GameName. Raises code 53 when there is none.
-// A damaged position is moved aside (to the game name with extension BAD)
-// and reported as such; the program state is then as before.
-RestoreResult RestorePosition(Program& p);
+enum class RestoreResult { kRestored, kMissing, kDamaged };
+// Loads the saved position of GameName; kMissing when there is none. A
+// damaged position is moved aside (to the game name with extension BAD, or
+// the next free one, named in `kept_as`) and reported as such; the program
+// state is then as before, except for the settings of an intact game line.
+RestoreResult RestorePosition(Program& p, std::string* kept_as = nullptr);
 
 }  // namespace korvale

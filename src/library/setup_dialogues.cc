@@ -1,5 +1,6 @@
 #include "library/setup_dialogues.h"
 
+#include <optional>
 #include <string>
 
 #include "frame/field_editors.h"
@@ -24,7 +25,7 @@ int ValueOf(const std::string& digits) {
 
 }  // namespace
 
-void DealsPerCycleDialogue(Program& p) {
+bool DealsPerCycleDialogue(Program& p, bool may_leave) {
   ProgramState& st = p.st;
   SetPrompt(p, Prompt::kEscErase);
   ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
@@ -32,7 +33,11 @@ void DealsPerCycleDialogue(Program& p) {
   InColour(p, st.HighlightColour).PrintAt(21, 1,
           "ACTIVE NUMBER OF DEALS/CYCLE (default=10) =");
   InColour(p, st.TextColour).PrintAt(21, 45, "___");
-  int count = ValueOf(EditField(p, FieldSpec{kModeDigits, 21, 45, 3, 0}));
+  const FieldSpec field{kModeDigits, 21, 45, 3, 0};
+  std::optional<std::string> typed =
+      may_leave ? EditFieldOrLeave(p, field) : EditField(p, field);
+  if (!typed) return false;
+  int count = ValueOf(*typed);
   if (count == 0) count = 10;
   if (count > kMaxSlots) count = kMaxSlots;
   // The field shows the value in force, also where an entry was corrected
@@ -44,7 +49,8 @@ void DealsPerCycleDialogue(Program& p) {
     ClearToLineEnd(p, 22, 1);
     InColour(p, st.HighlightColour).PrintAt(22, 1,
             "DO YOU WANT TO KEEP A RECORD OF YOUR BIDDING MISTAKES? (Y/N)");
-    const std::string answer = ChooseKey(p, "YN", 1);
+    const std::string answer = ChooseKey(p, may_leave ? "YN\x1b" : "YN", 1);
+    if (answer == "\x1b") return false;
     st.DealsPerCycleOnly = false;
     st.RecordMistakes = answer == "Y";
   }
@@ -52,9 +58,10 @@ void DealsPerCycleDialogue(Program& p) {
   st.FileSlots = count;
   NormalColours(p);
   ClearToLineEnd(p, 25, 1);
+  return true;
 }
 
-void StartingDealDialogue(Program& p) {
+bool StartingDealDialogue(Program& p, bool may_leave) {
   ProgramState& st = p.st;
   ClearToLineEnd(p, 25, 1);
   int column = 1;
@@ -72,7 +79,11 @@ void StartingDealDialogue(Program& p) {
     InColour(p, st.TextColour).PrintAt(23, 35, " ____");
     p.screen.Locate(23, 36);
     p.screen.SetCursorVisible(true);
-    st.NextDeal = ValueOf(EditField(p, FieldSpec{kModeDigits, 23, 36, 4, 0}));
+    const FieldSpec field{kModeDigits, 23, 36, 4, 0};
+    std::optional<std::string> typed =
+        may_leave ? EditFieldOrLeave(p, field) : EditField(p, field);
+    if (!typed) return false;
+    st.NextDeal = ValueOf(*typed);
     if (st.NextDeal == 0) {
       st.NextDeal = 1;
       InColour(p, st.TextColour).PrintAt(23, 36, "1   ");
@@ -92,6 +103,7 @@ void StartingDealDialogue(Program& p) {
     p.screen.SetCursorVisible(true);
   }
   p.screen.SetCursorVisible(false);
+  return true;
 }
 
 }  // namespace korvale

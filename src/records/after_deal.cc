@@ -78,8 +78,8 @@ Step SetSummary(Program& p) {
   ShowTotal(p.screen, st, 14, 23, total);
   ExpertComparison(p, total);
   if (ChooseKey(p, " \x1b", 1) == " ") return p.modes.next_slot_advance;
-  st.CurrentSlot = 1;
-  st.Slots[1].AuctionCells[4].clear();
+  // The cycle goes on in continuous mode: its slots hold live auctions, and
+  // none of their calls may be lost on the way out.
   return Quit(p);
 }
 

@@ -86,33 +86,51 @@ GameFileState OpenGameFile(Program& p) {
   // One handle per game: a game file left open by an earlier game that ended
   // in the error trap would otherwise make every later open fail with 55.
   p.files.Close(kGameFile);
-  p.files.Open(kGameFile,
-               RecordFile::Open(p.disk, st.PersonalDirectory + st.GameFileName,
-                                OpenMode::kReadWrite, kResultRecordSize));
+  const std::string path = st.PersonalDirectory + st.GameFileName;
+  if (!p.disk.Exists(path)) {
+    st.ErrorLocation = "";
+    return GameFileState::kNew;
+  }
+  p.files.Open(kGameFile, RecordFile::Open(p.disk, path, OpenMode::kReadWrite,
+                                           kResultRecordSize));
   RecordFile& file = p.files.Get(kGameFile);
 
-  GameFileState state = GameFileState::kNew;
-  if (file.Length() > 0) {
-    const int marker_record = st.DealCount + 1;
-    if (ContractOf(file.Read(marker_record)) == kEndMarker) {
-      state = GameFileState::kExisting;
-    } else {
-      const std::string legacy = file.Read(kLegacyMarkerRecord);
-      if (ContractOf(legacy) == kEndMarker) {
-        const std::string points = legacy.substr(4, 2);
-        file.Write(kLegacyMarkerRecord, "    " + points);
-        file.Write(marker_record, std::string(kEndMarker) + points);
-        file.Sync();
-        state = GameFileState::kExisting;
-      }
+  GameFileState state = GameFileState::kDamaged;
+  const int marker_record = st.DealCount + 1;
+  const int64_t records = file.RecordCount();
+  if (file.Length() == 0) {
+    state = GameFileState::kNew;
+  } else if (ContractOf(file.Read(marker_record)) == kEndMarker) {
+    state = GameFileState::kExisting;
+  } else if (const std::string legacy = file.Read(kLegacyMarkerRecord);
+             ContractOf(legacy) == kEndMarker) {
+    // Only a library grown past 2400 deals moves the marker; a smaller one
+    // plays the first DealCount records of the file as they are.
+    if (st.DealCount > kLegacyMarkerRecord - 1) {
+      const std::string points = legacy.substr(4, 2);
+      file.Write(kLegacyMarkerRecord, "    " + points);
+      file.Write(marker_record, std::string(kEndMarker) + points);
+      file.Sync();
     }
+    state = GameFileState::kExisting;
+  } else if (records > marker_record &&
+             ContractOf(file.Read(static_cast<int>(
+                 std::min<int64_t>(records, 32767)))) == kEndMarker) {
+    state = GameFileState::kExisting;  // written for a larger library
   }
+  if (state == GameFileState::kDamaged) p.files.Close(kGameFile);
   st.ErrorLocation = "";
   return state;
 }
 
 void InitialiseGameFile(Program& p) {
-  const int deals = std::max(p.st.DealCount, 0);
+  ProgramState& st = p.st;
+  if (!p.files.IsOpen(kGameFile)) {
+    p.files.Open(kGameFile,
+                 RecordFile::Open(p.disk, st.PersonalDirectory + st.GameFileName,
+                                  OpenMode::kReadWrite, kResultRecordSize));
+  }
+  const int deals = std::max(st.DealCount, 0);
   std::string block(static_cast<size_t>(deals) * kResultRecordSize, ' ');
   block += kEndMarker;
   block += "  ";
@@ -121,6 +139,23 @@ void InitialiseGameFile(Program& p) {
   RecordFile& file = p.files.Get(kGameFile);
   file.file().WriteAt(0, block.data(), block.size());
   file.Sync();
+}
+
+std::string KeepDamagedFile(Program& p, const std::string& directory,
+                            const std::string& file_name,
+                            const std::string& stem) {
+  for (int n = 0; n < 100; ++n) {
+    std::string extension = n == 0   ? "BAD"
+                            : n < 10 ? "BA" + std::to_string(n)
+                                     : "B" + std::to_string(n);
+    std::string kept = stem + "." + extension;
+    if (p.disk.Exists(directory + kept)) continue;
+    p.disk.Rename(directory + file_name, directory + kept);
+    return kept;
+  }
+  // Every name is taken: the oldest copy gives way to the newest.
+  p.disk.Rename(directory + file_name, directory + stem + ".BAD");
+  return stem + ".BAD";
 }
 
 void RegisterStartingDeal(Program& p) {
@@ -171,16 +206,37 @@ ResultRecord ReadResult(Program& p, int deal) {
   return {std::string(ContractOf(record)), Int16At(record, 4)};
 }
 
-bool IsValidGameName(std::string_view name) {
-  if (name.empty() || name.size() > 8) return false;
+std::string GameNameProblem(std::string_view name) {
+  bool valid = !name.empty() && name.size() <= 8;
   for (char c : name) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) return false;
-    if (std::string_view("\\:. *?").find(c) != std::string_view::npos) {
-      return false;
+    if (byte < 32 || byte == 127 ||
+        std::string_view("\\:. *?").find(c) != std::string_view::npos) {
+      valid = false;
     }
   }
-  return IsValidDosName(std::string(name) + ".FIL");
+  if (!valid || !IsValidDosName(std::string(name) + ".FIL")) {
+    return "A GAME NAME IS 1 TO 8 LETTERS OR DIGITS, WITHOUT BLANKS OR . : \\ * ?";
+  }
+  static constexpr std::string_view kReserved[] = {
+      "DEALREC", "AWARDS", "MISCDATA", "COMMENT", "STARTDL", "SPECS",
+      "DEVICES", "P",      "PRINTER",  "THANK",   "VOVOZOZI", "CON",
+      "PRN",     "AUX",    "NUL"};
+  const std::string upper = DosUpper(name);
+  bool reserved = false;
+  for (std::string_view word : kReserved) reserved = reserved || upper == word;
+  if (upper.size() == 4 && (upper.rfind("COM", 0) == 0 || upper.rfind("LPT", 0) == 0) &&
+      upper[3] >= '1' && upper[3] <= '9') {
+    reserved = true;
+  }
+  if (reserved) {
+    return upper + " IS THE NAME OF ONE OF THE PROGRAM'S OWN FILES - CHOOSE ANOTHER";
+  }
+  return "";
+}
+
+bool IsValidGameName(std::string_view name) {
+  return GameNameProblem(name).empty();
 }
 
 }  // namespace korvale

@@ -34,24 +34,41 @@ class Program;
 inline constexpr int kLegacyMarkerRecord = 2401;
 inline constexpr std::string_view kEndMarker = " END";
 
-enum class GameFileState { kExisting, kNew };
+enum class GameFileState {
+  kExisting,  // open as file 6, its results ready
+  kNew,       // no game file yet (or an empty one): the set-up creates it
+  kDamaged,   // a file without its end marker; closed and left untouched
+};
 
-// Opens PersonalDirectory + GameFileName as file 6 with 6-byte records,
-// creating it empty when absent; a file 6 left open by an earlier game is
-// closed first. The game exists when record DealCount + 1 holds the end
-// marker. A legacy marker in record 2401 is moved there: record 2401 becomes
-// a blank playable record (its points bytes kept) and record DealCount + 1
-// receives the marker with those points bytes; the game then exists.
-// Anything else is a new game. ErrorLocation is "STARTFIL" while this runs
-// and "" once it returns; a fault leaves it at "STARTFIL" for the error
-// screen.
+// Looks at PersonalDirectory + GameFileName; a file 6 left open by an
+// earlier game is closed first. An absent file is not created here: a new
+// game's file comes into being only when its set-up completes. An existing
+// file is opened as file 6 with 6-byte records and is a game when:
+//  - record DealCount + 1 holds the end marker;
+//  - or record 2401 holds it (a file written for 2400 deals): with a larger
+//    library the marker moves to record DealCount + 1 (record 2401 becomes a
+//    blank playable record, its points bytes kept, and the marker takes
+//    those points bytes); with a smaller one the file is used as it is;
+//  - or its last record holds it past DealCount + 1 (a file written for a
+//    larger library), used as it is.
+// Records past DealCount are never written. An empty file is new; any other
+// file is damaged. ErrorLocation is "STARTFIL" while this runs and "" once
+// it returns; a fault leaves it at "STARTFIL" for the error screen.
 GameFileState OpenGameFile(Program& p);
 
 // Writes records 1..DealCount as six blanks and record DealCount + 1 as the
 // end marker, in one write of the whole block, and syncs it. Records beyond
-// the marker are left as they are. REQUIRES: the game file is open (52
-// otherwise).
+// the marker are left as they are. The game file is opened (created when
+// absent) as file 6 first when it is not open.
 void InitialiseGameFile(Program& p);
+
+// Moves a damaged file aside so that nothing in it is lost: renamed to
+// `stem` + ".BAD" in the same directory, or, when that is taken, to the
+// first free of `stem` + ".BA1" ... ".BA9", ".B10" ... ".B99". Returns the
+// new name (without directory). Faults of the rename go to the caller.
+std::string KeepDamagedFile(Program& p, const std::string& directory,
+                            const std::string& file_name,
+                            const std::string& stem);
 
 // Records GameFileName's starting deal NextDeal in the register: the record
 // that already names this game file is overwritten, otherwise the first
@@ -86,9 +103,15 @@ struct ResultRecord {
 // NULs and 0 points. REQUIRES: the game file is open; deal >= 1 (63 else).
 ResultRecord ReadResult(Program& p, int deal);
 
-// Whether a typed game name can name a game file: 1 to 8 characters that,
-// with ".FIL" added, form a valid DOS file name, and no backslash, colon,
-// full stop, blank, wildcard or control character.
+// Why a typed name cannot name a game, as one line for row 24; "" when it
+// can. A name must be 1 to 8 characters that, with ".FIL" added, form a
+// valid DOS file name, without backslash, colon, full stop, blank, wildcard
+// or control character. The game's position is saved under the bare name,
+// so the names of the program's own files (DEALREC, AWARDS, MISCDATA,
+// COMMENT, STARTDL, SPECS, DEVICES, P, PRINTER, THANK, VOVOZOZI) and the DOS
+// device names (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9) are refused, in
+// any case.
+std::string GameNameProblem(std::string_view name);
 bool IsValidGameName(std::string_view name);
 
 }  // namespace korvale

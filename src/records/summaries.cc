@@ -1,5 +1,8 @@
 #include "records/summaries.h"
 
+#include <memory>
+#include <optional>
+
 #include "frame/file_roles.h"
 #include "frame/number_format.h"
 #include "frame/program.h"
@@ -73,13 +76,25 @@ void ExpertComparison(Program& p, int total) {
   p.screen.PrintAt(3, 47, " EXPERT SCORES (%)  YOURS   (%)");
   HighlightColours(p);
 
+  // A missing MISCDATA or COMMENT (named at start-up) leaves its part of the
+  // page empty; the set is counted and the game goes on.
   p.files.Close(kWorkFile);
-  p.files.Open(kWorkFile, p.disk.Open("MISCDATA", OpenMode::kRead));
-  TextItemReader experts(p.files.Get(kWorkFile).file());
+  std::unique_ptr<File> miscdata;
+  try {
+    miscdata = p.disk.Open("MISCDATA", OpenMode::kRead);
+  } catch (const RuntimeFault& fault) {
+    if (!fault.IsAbsent()) throw;
+  }
+  if (miscdata) p.files.Open(kWorkFile, std::move(miscdata));
+  std::optional<TextItemReader> experts;
+  if (p.files.IsOpen(kWorkFile)) experts.emplace(p.files.Get(kWorkFile).file());
   for (int i = 1; i <= 12; ++i) {
-    std::string label = experts.NextItem();
-    experts.NextItem();  // the number of the experts' sets
-    std::string percentage = experts.NextItem();
+    std::string label, percentage;
+    if (experts) {
+      label = experts->NextItem();
+      experts->NextItem();  // the number of the experts' sets
+      percentage = experts->NextItem();
+    }
     const int row = 3 + i;
     p.screen.PrintAt(row, 48, label);
     p.screen.PrintAt(row, 61, percentage);
@@ -91,9 +106,14 @@ void ExpertComparison(Program& p, int total) {
   }
   p.files.Close(kWorkFile);
 
-  p.files.Open(kWorkFile,
-               RecordFile::Open(p.disk, "COMMENT", OpenMode::kRead, kCommentRecordSize));
-  std::string comment = p.files.Get(kWorkFile).Read(band);
+  std::string comment;
+  try {
+    p.files.Open(kWorkFile, RecordFile::Open(p.disk, "COMMENT", OpenMode::kRead,
+                                             kCommentRecordSize));
+    comment = p.files.Get(kWorkFile).Read(band);
+  } catch (const RuntimeFault& fault) {
+    if (!fault.IsAbsent()) throw;
+  }
   p.files.Close(kWorkFile);
   p.screen.Colour(st.TextColour, st.BackColour);
   p.screen.PrintAt(20, 1, comment);

@@ -36,6 +36,21 @@ TEST(FindDealFiles, AMissingAwardsFileLeavesNoDeals) {
   EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
 }
 
+TEST(FindDealFiles, MissingSummaryFilesAreNamedAtStartUp) {
+  for (const char* name : {"MISCDATA", "COMMENT"}) {
+    auto disk = LibraryDisk(2);
+    disk->Remove(name);
+    Harness h(std::move(disk));
+    EXPECT_FALSE(h.Run(kStartProgram));
+    EXPECT_EQ(Trimmed(h.Row(24)), std::string("CANNOT FIND ") + name +
+                                      " - SET SUMMARIES WILL SHOW NO EXPERTS' "
+                                      "COMPARISON");
+    h.keyboard.TypeText("x");
+    EXPECT_FALSE(h.Run(kStartProgram));
+    EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ") << name;
+  }
+}
+
 TEST(FindDealFiles, StartedFromATheFilesAreFoundOnC) {
   auto disk = std::make_unique<MemoryDisk>();
   disk->SetReady(0, true);  // a diskette without the files in A:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/error_trap.h"
 #include "frame/startup.h"
 #include "library/saved_position.h"
 #include "platform/faulty_disk.h"
@@ -117,8 +118,7 @@ TEST_F(NamedGameTest, ADamagedPositionIsKeptAsideAndANewCycleStarts) {
   disk->SetFile("GAME1", "3,1,10,\"\",\"N\"\r\n0,0,\"\",0,");
   auto h = Session("b");
   EXPECT_EQ(Trimmed(h->Row(24)),
-            "THE SAVED POSITION OF GAME1 IS DAMAGED - KEPT AS GAME1.BAD; A NEW "
-            "CYCLE STARTS");
+            "SAVED POSITION OF GAME1 DAMAGED - KEPT AS GAME1.BAD; A NEW CYCLE STARTS");
   h->keyboard.TypeText("x");
   h->Run(kStartProgram);
   EXPECT_TRUE(disk->HasFile("GAME1.BAD"));
@@ -144,7 +144,84 @@ TEST_F(NamedGameTest, AuxiliaryGamesTakeOnlyValidNames) {
   auto taken = Session("dmine\r");
   EXPECT_EQ(taken->st().GameName, "MINE");
   EXPECT_EQ(taken->st().GameFileName, "MINE.FIL");
+  // Created only once its set-up is complete.
+  EXPECT_FALSE(disk->HasFile("MINE.FIL"));
+  taken->keyboard.TypeText("3\rn\r\rn");
+  taken->Run(kOpenNamedGame);
   EXPECT_TRUE(disk->HasFile("MINE.FIL"));
+}
+
+TEST_F(NamedGameTest, AReservedNameIsRefusedWithItsReason) {
+  const std::string awards = disk->Contents("AWARDS");
+  auto h = Session("dawards\r");
+  EXPECT_EQ(h->screen.Beeps(), 1u);
+  EXPECT_EQ(Trimmed(h->Row(24)),
+            "AWARDS IS THE NAME OF ONE OF THE PROGRAM'S OWN FILES - CHOOSE ANOTHER");
+  EXPECT_EQ(h->st().GameName, "");
+  // Another name is still asked for, and taken.
+  h->keyboard.TypeText("mine\r");
+  h->Run(kAuxiliaryGameScreen);
+  EXPECT_EQ(h->st().GameName, "MINE");
+  EXPECT_EQ(disk->Contents("AWARDS"), awards);
+  EXPECT_FALSE(disk->HasFile("AWARDS.FIL"));
+}
+
+TEST_F(NamedGameTest, NamedGamesNeedALibraryWithDeals) {
+  disk->SetFile("AWARDS", "");
+  for (const char* keys : {"b", "c", "d"}) {
+    auto h = Session(keys);
+    EXPECT_EQ(Trimmed(h->Row(24)),
+              "NO DEALS TO PLAY - A NAMED GAME NEEDS DEALREC AND AWARDS WITH DEALS")
+        << keys;
+    h->keyboard.TypeText("x");
+    h->Run(kStartProgram);
+    EXPECT_EQ(h->Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ") << keys;
+  }
+  disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
+  auto h = Session("b");
+  EXPECT_EQ(disk->Contents("GAME1.FIL"), std::string(30 * 6, ' ') + " END  ");
+  EXPECT_FALSE(disk->HasFile("GAME2.FIL"));
+}
+
+TEST_F(NamedGameTest, EscapeAtAnySetUpQuestionLeavesWithNothingWritten) {
+  // Escape on an empty deals-per-cycle field, at the mistakes question, on
+  // an empty starting-deal field (after erasing what was typed), and at the
+  // continuous question once its description is shown.
+  for (const char* keys : {"b\x1b", "b3\r\x1b", "b3\ry12\x1b\x1b",
+                           "b\rn\r\x1b\x1b"}) {
+    auto h = Session(keys);
+    EXPECT_EQ(h->Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ") << keys;
+    EXPECT_FALSE(disk->HasFile("GAME1.FIL")) << keys;
+    EXPECT_FALSE(disk->HasFile("STARTDL")) << keys;
+    EXPECT_FALSE(disk->HasFile("GAME1")) << keys;
+  }
+  // Option G still takes Escape as erasing the field.
+  auto g = Session("g\x1b" "5\r");
+  EXPECT_EQ(g->st().SlotCount, 5);
+}
+
+TEST_F(NamedGameTest, ADamagedGameFileIsKeptAsideAndMayBeLeft) {
+  // A game file cut short: its results are kept, never blanked.
+  std::string cut = "4S W" + std::string(1, '\x07') + '\0' + std::string(60, ' ');
+  disk->SetFile("GAME1.FIL", cut);
+  auto h = Session("b");
+  EXPECT_EQ(Trimmed(h->Row(23)),
+            "THE GAME FILE GAME1.FIL IS DAMAGED; IT IS KEPT AS GAME1.BAD.");
+  EXPECT_EQ(Trimmed(h->Row(24)),
+            "STRIKE ESC TO LEAVE, ANY OTHER KEY TO SET UP GAME1 AS A NEW GAME");
+  EXPECT_EQ(disk->Contents("GAME1.BAD"), cut);
+  EXPECT_FALSE(disk->HasFile("GAME1.FIL"));
+  h->keyboard.TypeText("\x1b");
+  h->Run(kStartProgram);
+  EXPECT_EQ(h->Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
+  EXPECT_FALSE(disk->HasFile("GAME1.FIL"));
+
+  // Another key sets the game up afresh; the kept copy stays.
+  disk->SetFile("GAME1.FIL", cut);
+  auto again = Session("b \rn\r\rn");
+  EXPECT_EQ(disk->Contents("GAME1.BAD"), cut);
+  EXPECT_EQ(disk->Contents("GAME1.BA1"), cut);
+  EXPECT_EQ(disk->Contents("GAME1.FIL"), std::string(30 * 6, ' ') + " END  ");
 }
 
 TEST_F(NamedGameTest, ContinuousModeRefillsAFinishedSlot) {
@@ -178,6 +255,117 @@ TEST_F(NamedGameTest, TheEndOfTheSeriesIsAskedAtTheLastDeal) {
   EXPECT_EQ(Trimmed(h->Row(25)), "OR WOULD YOU LIKE TO END THE SERIES (E)");
   EXPECT_EQ(st.Slots[1].SlotDealNumber, 30);  // refilled all the same
   EXPECT_EQ(st.NextDeal, 1);
+}
+
+// A position of GAME1 whose ten slots hold deals first..first + 9.
+ProgramState SavedCycle(int first, int next_deal) {
+  ProgramState saved;
+  saved.DealCount = 30;
+  saved.ResizeSlots(10);
+  saved.NextDeal = next_deal;
+  saved.CurrentSlot = 1;
+  for (int s = 1; s <= 10; ++s) saved.Slots[s].SlotDealNumber = first + s - 1;
+  return saved;
+}
+
+TEST_F(NamedGameTest, ACycleLeftAtItsEndIsNeverSummedUpTwice) {
+  ProgramState saved = SavedCycle(1, 11);
+  for (int s = 1; s <= 10; ++s) saved.Slots[s].SlotContract = "3N E";
+  saved.SetBandCounts[2] = 1;  // counted when the summary was shown
+  disk->SetFile("GAME1", EncodePosition(saved, false));
+  disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
+  auto h = Session("b");
+  EXPECT_EQ(h->st().Slots[1].SlotDealNumber, 11);
+  EXPECT_EQ(h->st().Slots[10].SlotDealNumber, 20);
+  EXPECT_EQ(h->st().SetBandCounts[2], 1);
+  EXPECT_EQ(h->Text(3, 30, 8), " DEAL #:");  // bidding, not a summary
+}
+
+TEST_F(NamedGameTest, ACycleLeftUnplayedTakesTheNewDealsPerCycleFromItsFirstDeal) {
+  // Left straight after its set-up; option G then asks for 4 deals.
+  disk->SetFile("GAME1", EncodePosition(SavedCycle(1, 11), false));
+  disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
+  auto h = Session("g4\rb");
+  ASSERT_EQ(h->st().SlotCount, 4);
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(h->st().Slots[s].SlotDealNumber, s);
+  EXPECT_EQ(h->st().NextDeal, 5);
+
+  // A continuous cycle whose slot 1 was refilled starts from the earliest of
+  // its deals in the sequence.
+  ProgramState refilled = SavedCycle(1, 12);
+  refilled.Slots[1].SlotDealNumber = 11;
+  disk->SetFile("GAME1", EncodePosition(refilled, false));
+  auto again = Session("g4\rb");
+  EXPECT_EQ(again->st().Slots[1].SlotDealNumber, 2);
+  EXPECT_EQ(again->st().NextDeal, 6);
+}
+
+TEST_F(NamedGameTest, ALostOrDamagedPositionRestartsAtTheFirstUnplayedDeal) {
+  std::string file(30 * 6, ' ');
+  file.replace(0, 6, std::string("1S W") + '\x05' + '\0');
+  file.replace(6, 6, std::string("Pass") + '\0' + '\0');
+  disk->SetFile("GAME1.FIL", file + " END  ");
+  auto missing = Session("b");
+  EXPECT_EQ(missing->st().Slots[1].SlotDealNumber, 3);
+
+  // A damaged position with an intact game line keeps its settings.
+  ProgramState saved = SavedCycle(1, 11);
+  saved.ResizeSlots(5);
+  saved.ContinuousMode = true;
+  saved.RecordMistakes = true;
+  std::string bytes = EncodePosition(saved, false);
+  disk->SetFile("GAME1", bytes.substr(0, bytes.size() - 20));
+  auto damaged = Session("b ");
+  EXPECT_EQ(damaged->st().Slots[1].SlotDealNumber, 3);
+  EXPECT_EQ(damaged->st().SlotCount, 5);
+  EXPECT_TRUE(damaged->st().ContinuousMode);
+  EXPECT_TRUE(damaged->st().RecordMistakes);
+}
+
+TEST_F(NamedGameTest, ANewGameAndALostPositionStartWithCleanStatistics) {
+  auto h = Session("b");
+  ProgramState& st = h->st();
+  auto dirty = [&] {
+    st.PointsHistogram[7] = 4;
+    st.SetBandCounts[3] = 2;
+    st.MistakeCount = 9;
+    st.BidCount = 12;
+    st.GameCalls = 40;
+  };
+  auto clean = [&](const char* what) {
+    EXPECT_EQ(st.PointsHistogram[7], 0) << what;
+    EXPECT_EQ(st.SetBandCounts[3], 0) << what;
+    EXPECT_EQ(st.MistakeCount, 0) << what;
+    EXPECT_EQ(st.BidCount, 0) << what;
+    EXPECT_EQ(st.GameCalls, 0) << what;
+  };
+  dirty();
+  st.GameName = "GAME2";
+  st.GameFileName = "GAME2.FIL";
+  h->keyboard.TypeText("\rn\rn");
+  h->Run(kOpenNamedGame);
+  clean("new game");
+  dirty();
+  h->Run(kOpenNamedGame);  // GAME2.FIL exists now, its position does not
+  clean("no position");
+}
+
+TEST_F(NamedGameTest, AFailedRestoreLeavesNoFlagBehind) {
+  disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
+  disk->SetFile("GAME1", "damaged");
+  Harness h(std::make_unique<FaultyDisk>(*disk));
+  h.Run(kStartProgram);
+  static_cast<FaultyDisk&>(h.disk()).FailNext(DiskOp::kRename,
+                                             fault::kPermissionDenied);
+  h.st().GameName = "GAME1";
+  h.st().GameFileName = "GAME1.FIL";
+  h.Run(kOpenNamedGame);
+  EXPECT_FALSE(h.st().RestoringPosition);
+  EXPECT_NE(Trimmed(h.Row(22)).find("ERROR"), std::string::npos);
+  // A later missing file is an error the user sees, not a new cycle.
+  h.keyboard.TypeText("x");
+  EXPECT_EQ(HandleError(h.p(), RuntimeFault(fault::kFileNotFound)).name,
+            std::string("MainMenuFull"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ using testing::Harness;
 void FillGame(ProgramState& st, int slots) {
   st.GameName = "GAME1";
   st.GameFileName = "GAME1.FIL";
+  st.DealCount = 2400;
   st.ResizeSlots(slots);
   st.NextDeal = 2401;
   st.CurrentSlot = slots;
@@ -64,6 +65,7 @@ TEST(SavedPosition, RoundTripsEveryField) {
     std::string bytes = EncodePosition(saved, false);
     EXPECT_EQ(Lines(bytes), 1 + 5 * slots + 13 + 1) << slots;
     ProgramState restored;
+    restored.DealCount = 2400;
     restored.ResizeSlots(3);
     std::string why;
     ASSERT_TRUE(DecodePosition(bytes, false, restored, &why)) << why;
@@ -124,9 +126,19 @@ TEST(SavedPosition, DamagedOrShortFilesAreNotTakenAsPositions) {
          b.replace(b.find(",2399\r\n"), 7, ",0\r\n");
          return b;
        }()},
+      // Deal numbers past the library would show empty hands and write
+      // nothing.
+      {"slot deal past the library", [&] {
+         std::string b = good;
+         b.replace(b.find(",2399\r\n"), 7, ",3000\r\n");
+         return b;
+       }()},
+      {"next deal past the library", "2402" + good.substr(4)},
+      {"next deal 0", "0" + good.substr(4)},
   };
   for (const auto& c : cases) {
     ProgramState st;
+    st.DealCount = 2400;
     st.ResizeSlots(4);
     st.NextDeal = 77;
     std::string why;
@@ -171,17 +183,72 @@ TEST_F(QuitGameTest, RandomPracticeWritesNothing) {
   EXPECT_EQ(h.st().Slots[3].AuctionCells[11], "");
 }
 
-TEST_F(QuitGameTest, AFullDiskKeepsTheOldPositionAndShowsTheRecovery) {
+TEST_F(QuitGameTest, AFailedSaveOffersRetryOrLeaveAndKeepsTheOldPosition) {
+  struct Case {
+    const char* what;
+    void (*arm)(FaultyDisk&);
+    const char* line;
+  } cases[] = {
+      {"disk full", [](FaultyDisk& d) { d.FailWritesAfter(100); },
+       "POSITION NOT SAVED (ERROR 61) IN C:"},
+      {"read-only directory",
+       [](FaultyDisk& d) { d.FailOpen("GAME1.$$$", fault::kPermissionDenied); },
+       "POSITION NOT SAVED (ERROR 70) IN C:"},
+  };
+  for (const auto& c : cases) {
+    disk().SetFile("GAME1", "OLD POSITION");
+    Harness full(std::make_unique<FaultyDisk>(disk()));
+    full.Run(kStartProgram);
+    FaultyDisk& faulty = static_cast<FaultyDisk&>(full.disk());
+    FillGame(full.st(), 10);
+    full.st().PersonalDirectory = "C:";
+    const std::string position = EncodePosition(full.st(), false);
+    c.arm(faulty);
+    EXPECT_FALSE(full.Run(kQuitGame)) << c.what;
+    EXPECT_EQ(testing::Trimmed(full.Row(23)), c.line) << c.what;
+    EXPECT_EQ(testing::Trimmed(full.Row(24)),
+              "MAKE ROOM THERE AND STRIKE R TO RETRY, OR L TO LEAVE WITHOUT SAVING");
+    EXPECT_EQ(disk().Contents("GAME1"), "OLD POSITION") << c.what;
+
+    // Retry while the fault lasts asks again; once room is made it saves.
+    full.keyboard.TypeText("r");
+    EXPECT_FALSE(full.Run(kQuitGame)) << c.what;
+    EXPECT_EQ(disk().Contents("GAME1"), "OLD POSITION") << c.what;
+    faulty.ClearFaults();
+    full.keyboard.TypeText("rr");
+    EXPECT_FALSE(full.Run(kQuitGame));
+    EXPECT_EQ(disk().Contents("GAME1"), position) << c.what;
+    EXPECT_EQ(full.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ") << c.what;
+  }
+
+  // Leave: the earlier position stays and the user is told what is lost.
   disk().SetFile("GAME1", "OLD POSITION");
   Harness full(std::make_unique<FaultyDisk>(disk()));
   full.Run(kStartProgram);
-  static_cast<FaultyDisk&>(full.disk()).FailWritesAfter(100);
   FillGame(full.st(), 10);
-  full.st().PersonalDirectory = "C:";
-  full.st().GameName = "GAME1";
+  static_cast<FaultyDisk&>(full.disk()).FailWritesAfter(0);
+  full.keyboard.TypeText("l");
   EXPECT_FALSE(full.Run(kQuitGame));
-  EXPECT_EQ(testing::Trimmed(full.Row(24)), "DISK FULL - REPLACE DISKETTE IN DRIVE C:.");
+  EXPECT_EQ(testing::Trimmed(full.Row(23)),
+            "NOT SAVED: THE PLAY OF GAME1 SINCE ITS LAST SAVE; THAT POSITION IS KEPT.");
+  EXPECT_EQ(testing::Trimmed(full.Row(24)), "");
   EXPECT_EQ(disk().Contents("GAME1"), "OLD POSITION");
+  EXPECT_FALSE(disk().HasFile("GAME1.$$$"));
+  full.keyboard.TypeText("x");
+  EXPECT_FALSE(full.Run(kQuitGame));  // back at the menu, waiting for a choice
+  EXPECT_EQ(full.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
+}
+
+TEST_F(QuitGameTest, LeavingWithoutASaveNamesTheUnrecordedResultsOfTheCycle) {
+  Harness full(std::make_unique<FaultyDisk>(disk()));
+  full.Run(kStartProgram);
+  FillGame(full.st(), 10);
+  full.st().ContinuousMode = false;  // results wait for the end of the cycle
+  static_cast<FaultyDisk&>(full.disk()).FailWritesAfter(0);
+  full.keyboard.TypeText("l");
+  EXPECT_FALSE(full.Run(kQuitGame));
+  EXPECT_EQ(testing::Trimmed(full.Row(24)),
+            "THE RESULTS OF 7 DEAL(S) BID IN THIS CYCLE ARE NOT RECORDED.");
 }
 
 TEST_F(QuitGameTest, RestoreReadsItBackAndKeepsADamagedFileAside) {
@@ -197,10 +264,24 @@ TEST_F(QuitGameTest, RestoreReadsItBackAndKeepsADamagedFileAside) {
   EXPECT_EQ(testing::Trimmed(h.Row(25)), "Processing....Please wait....");
 
   disk().SetFile("GAME1", "1,1,10\r\n");
-  ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p); }));
+  std::string kept;
+  ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p, &kept); }));
   EXPECT_EQ(result, RestoreResult::kDamaged);
   EXPECT_FALSE(disk().HasFile("GAME1"));
+  EXPECT_EQ(kept, "GAME1.BAD");
   EXPECT_EQ(disk().Contents("GAME1.BAD"), "1,1,10\r\n");
+
+  // A second damaged copy never replaces the first.
+  disk().SetFile("GAME1", "2,2\r\n");
+  ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p, &kept); }));
+  EXPECT_EQ(kept, "GAME1.BA1");
+  EXPECT_EQ(disk().Contents("GAME1.BAD"), "1,1,10\r\n");
+  EXPECT_EQ(disk().Contents("GAME1.BA1"), "2,2\r\n");
+
+  disk().Remove("GAME1.BAD");
+  disk().Remove("GAME1.BA1");
+  ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p); }));
+  EXPECT_EQ(result, RestoreResult::kMissing);
 }
 
 // The whole program on a real, small, full disk, where the sandbox allows
@@ -226,7 +307,8 @@ TEST(SavedPositionOnAFullDisk, TheEarlierPositionSurvives) {
   FillGame(h.st(), 500);
   h.st().PersonalDirectory = "";
   EXPECT_FALSE(h.Run(kQuitGame));
-  EXPECT_EQ(testing::Trimmed(h.Row(24)), "DISK FULL - REPLACE DISKETTE IN DRIVE .");
+  EXPECT_EQ(testing::Trimmed(h.Row(23)),
+            "POSITION NOT SAVED (ERROR 61) IN THE CURRENT DIRECTORY");
   std::ifstream in(dir / "GAME1", std::ios::binary);
   std::string kept((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(kept, "EARLIER POSITION\r\n");

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/file_roles.h"
 #include "frame/number_format.h"
+#include "platform/memory_disk.h"
 #include "frame/startup.h"
 #include "support/harness.h"
 
@@ -127,6 +129,34 @@ TEST_F(ResultsTest, EscapeAtTheCycleEndQuitsWithSlotOneReadyForAChange) {
   EXPECT_EQ(h.st().KeyResult, "\x1b");  // a remote partner is told
   EXPECT_EQ(h.st().CurrentSlot, 1);
   EXPECT_EQ(h.st().Slots[1].AuctionCells[4], "");
+}
+
+TEST_F(ResultsTest, EscapeAtASetSummaryKeepsTheLiveAuctionsOfTheCycle) {
+  h.st().ResizeSlots(2);
+  h.st().CurrentSlot = 2;
+  for (int j = 1; j <= 10; ++j) h.st().SetDeals[static_cast<size_t>(j)] = j;
+  const std::array<std::string, 4> calls = {"1 CW", "PassN", "1 HE", "PassS"};
+  for (int c = 1; c <= 4; ++c) h.st().Slots[1].AuctionCells[c] = calls[c - 1];
+  h.st().GameFileName = "GAME1.FIL";
+  h.p().files.Open(kGameFile, h.disk().Open("GAME1.FIL", OpenMode::kReadWrite),
+                   kResultRecordSize);
+  h.keyboard.TypeText("\x1b");
+  Step next{};
+  ASSERT_TRUE(h.Call([&](Program& p) { next = SetSummary(p); }));
+  EXPECT_STREQ(next.name, "QuitGame");
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(h.st().Slots[1].AuctionCells[c], calls[c - 1]);
+}
+
+TEST_F(ResultsTest, MissingSummaryFilesLeaveTheirPartEmpty) {
+  auto& disk = static_cast<MemoryDisk&>(h.disk());
+  disk.Remove("MISCDATA");
+  disk.Remove("COMMENT");
+  for (int i = 1; i <= 10; ++i) Finish(i, i, "4S W", 9);
+  ASSERT_FALSE(h.Call([](Program& p) { CycleEnd(p); }));
+  EXPECT_EQ(h.Text(5, 68, 3), " 1 ");
+  EXPECT_EQ(h.st().SetBandCounts[2], 1);
+  EXPECT_EQ(Trimmed(h.Row(20)), "");
+  EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ANY KEY TO CONTINUE");
 }
 
 TEST_F(ResultsTest, MistakesAreOneKeyPerDeal) {

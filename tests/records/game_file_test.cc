@@ -63,12 +63,14 @@ class GameFileTest : public ::testing::Test {
 };
 
 TEST_F(GameFileTest, ANewGameFileHoldsBlankRecordsAndTheEndMarker) {
+  // Nothing is created until the set-up initialises the file.
   EXPECT_EQ(Open(), GameFileState::kNew);
-  EXPECT_TRUE(memory.HasFile(kGame1));
-  EXPECT_TRUE(h.p().files.IsOpen(kGameFile));
+  EXPECT_FALSE(memory.HasFile(kGame1));
+  EXPECT_FALSE(h.p().files.IsOpen(kGameFile));
   EXPECT_EQ(h.st().ErrorLocation, "");
 
   InitialiseGameFile(h.p());
+  EXPECT_TRUE(h.p().files.IsOpen(kGameFile));
   const std::string bytes = memory.Contents(kGame1);
   ASSERT_EQ(bytes.size(), 14406u);
   EXPECT_EQ(bytes.substr(0, 6), Blanks(6));
@@ -87,7 +89,7 @@ TEST_F(GameFileTest, ANewGameFileHoldsBlankRecordsAndTheEndMarker) {
 TEST_F(GameFileTest, InitialisingLeavesRecordsBeyondTheMarkerAlone) {
   h.st().DealCount = 3;
   memory.SetFile(kGame1, "4S W" + Bytes({9, 0}) + std::string(30, 'X'));
-  EXPECT_EQ(Open(), GameFileState::kNew);
+  EXPECT_EQ(Open(), GameFileState::kDamaged);
   InitialiseGameFile(h.p());
   EXPECT_EQ(memory.Contents(kGame1),
             Blanks(18) + " END  " + std::string(12, 'X'));
@@ -119,7 +121,7 @@ TEST_F(GameFileTest, ALegacyMarkerMovesToTheEndOfALargerLibrary) {
   EXPECT_EQ(memory.Contents(kGame1), migrated);
 }
 
-TEST_F(GameFileTest, AFileIsNewUnlessItsMarkerIsWhereTheLibraryEnds) {
+TEST_F(GameFileTest, AFileWithoutItsMarkerIsDamagedAndLeftUntouched) {
   struct Case {
     const char* what;
     std::string contents;
@@ -128,24 +130,57 @@ TEST_F(GameFileTest, AFileIsNewUnlessItsMarkerIsWhereTheLibraryEnds) {
   } cases[] = {
       {"empty", "", 2400, GameFileState::kNew},
       {"results but no marker", "4S W" + Bytes({9, 0}) + Blanks(12), 3,
-       GameFileState::kNew},
-      {"marker one record early", Blanks(12) + " END  ", 3,
-       GameFileState::kNew},
-      {"marker in lower case", Blanks(18) + " end  ", 3, GameFileState::kNew},
-      {"marker unpadded", Blanks(18) + "END   ", 3, GameFileState::kNew},
+       GameFileState::kDamaged},
+      {"truncated", Blanks(12), 3, GameFileState::kDamaged},
+      {"marker in lower case", Blanks(18) + " end  ", 3, GameFileState::kDamaged},
+      {"marker unpadded", Blanks(18) + "END   ", 3, GameFileState::kDamaged},
       {"marker after three deals", Blanks(18) + " END  ", 3,
        GameFileState::kExisting},
-      {"garbage", std::string(100, '\xFF'), 3, GameFileState::kNew},
+      {"garbage", std::string(100, '\xFF'), 3, GameFileState::kDamaged},
+      // Written for a larger library: used as it is.
+      {"marker after five deals", "4S W" + Bytes({9, 0}) + Blanks(24) + " END  ", 3,
+       GameFileState::kExisting},
   };
   for (const auto& c : cases) {
     memory.SetFile(kGame1, c.contents);
     h.st().DealCount = c.deal_count;
     EXPECT_EQ(Open(), c.state) << c.what;
     EXPECT_EQ(memory.Contents(kGame1), c.contents) << c.what;  // untouched
+    EXPECT_EQ(h.p().files.IsOpen(kGameFile), c.state != GameFileState::kDamaged)
+        << c.what;
   }
 }
 
+TEST_F(GameFileTest, TheLegacyMarkerNeverOverwritesAResult) {
+  // A file written for 2400 deals, with results in deals 1 and 101.
+  std::string old(2400 * 6, ' ');
+  old.replace(0, 6, "4S W" + Bytes({9, 0}));
+  old.replace(600, 6, "3NXE" + Bytes({12, 0}));
+  old += " END  ";
+  for (int deals : {100, 1, 2399}) {
+    memory.SetFile(kGame1, old);
+    h.st().DealCount = deals;
+    EXPECT_EQ(Open(), GameFileState::kExisting) << deals;
+    EXPECT_EQ(memory.Contents(kGame1), old) << deals;
+    h.st().ResizeSlots(1);
+    Finish(1, deals + 1, "1C W", 3);  // past the library: never written
+    WriteResult(h.p(), 1);
+    EXPECT_EQ(memory.Contents(kGame1), old) << deals;
+  }
+}
+
+TEST_F(GameFileTest, KeepingADamagedFileTakesTheFirstFreeName) {
+  memory.SetFile(kGame1, "broken");
+  EXPECT_EQ(KeepDamagedFile(h.p(), kDir, "GAME1.FIL", "GAME1"), "GAME1.BAD");
+  memory.SetFile(kGame1, "broken again");
+  EXPECT_EQ(KeepDamagedFile(h.p(), kDir, "GAME1.FIL", "GAME1"), "GAME1.BA1");
+  EXPECT_EQ(memory.Contents("C:\\BRIDGE\\GAME1.BAD"), "broken");
+  EXPECT_EQ(memory.Contents("C:\\BRIDGE\\GAME1.BA1"), "broken again");
+  EXPECT_FALSE(memory.HasFile(kGame1));
+}
+
 TEST_F(GameFileTest, AFailedOpenLeavesTheLocationTagForTheErrorScreen) {
+  memory.SetFile(kGame1, "");
   faulty().FailOpen("GAME1.FIL", fault::kDiskNotReady);
   try {
     Open();
@@ -160,10 +195,11 @@ TEST_F(GameFileTest, AFailedOpenLeavesTheLocationTagForTheErrorScreen) {
   // stop the next one.
   faulty().ClearFaults();
   Open();
+  EXPECT_EQ(memory.OpenCount(kGame1), 1);
   h.st().GameFileName = "GAME2.FIL";
   EXPECT_EQ(Open(), GameFileState::kNew);
   EXPECT_EQ(memory.OpenCount(kGame1), 0);
-  EXPECT_EQ(memory.OpenCount("C:\\BRIDGE\\GAME2.FIL"), 1);
+  EXPECT_FALSE(memory.HasFile("C:\\BRIDGE\\GAME2.FIL"));
 }
 
 TEST_F(GameFileTest, ResultsAreStoredAsFourCharactersAndLittleEndianPoints) {
@@ -362,10 +398,24 @@ TEST(IsValidGameName, AcceptsOnlyEightCharacterDosNames) {
       {"GAME?", false},    {"A\tB", false},      {std::string(1, '\0'), false},
       {"A\x7F", false},    {"A+B", false},       {"A|B", false},
       {"A/B", false},      {"A\"B", false},      {"A<B", false},
+      // The bare name is the game's position file: the program's own files
+      // and the DOS devices are refused.
+      {"DEALREC", false},  {"awards", false},    {"MISCDATA", false},
+      {"COMMENT", false},  {"STARTDL", false},   {"SPECS", false},
+      {"DEVICES", false},  {"P", false},         {"PRINTER", false},
+      {"THANK", false},    {"VOVOZOZI", false},  {"CON", false},
+      {"prn", false},      {"AUX", false},       {"NUL", false},
+      {"COM1", false},     {"COM9", false},      {"LPT1", false},
+      {"lpt9", false},     {"COM0", true},       {"COM10", true},
+      {"PP", true},        {"AWARDS2", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsValidGameName(c.name), c.valid) << "[" << c.name << "]";
   }
+  EXPECT_EQ(GameNameProblem("Awards"),
+            "AWARDS IS THE NAME OF ONE OF THE PROGRAM'S OWN FILES - CHOOSE ANOTHER");
+  EXPECT_EQ(GameNameProblem("A.B"),
+            "A GAME NAME IS 1 TO 8 LETTERS OR DIGITS, WITHOUT BLANKS OR . : \\ * ?");
 }
 
 }  // namespace
