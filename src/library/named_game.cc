@@ -200,7 +200,7 @@ Step ResumeGame(Program& p) {
   }
   if (result != RestoreResult::kRestored) {
     if (result == RestoreResult::kDamaged) {
-      ShowLine(p, "SAVED POSITION OF " + st.GameName + " DAMAGED - KEPT AS " +
+      ShowLine(p, "POSITION OF " + st.GameName + " IS DAMAGED - KEPT AS " +
                       kept_as + "; A NEW CYCLE STARTS",
                24, 1, st.TextColour);
       WaitAnyKey(p);

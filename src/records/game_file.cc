@@ -7,6 +7,7 @@
 #include "frame/program.h"
 #include "platform/dos_path.h"
 #include "platform/record_file.h"
+#include "platform/text_items.h"
 
 namespace korvale {
 
@@ -125,15 +126,23 @@ GameFileState OpenGameFile(Program& p) {
 
 void InitialiseGameFile(Program& p) {
   ProgramState& st = p.st;
-  if (!p.files.IsOpen(kGameFile)) {
-    p.files.Open(kGameFile,
-                 RecordFile::Open(p.disk, st.PersonalDirectory + st.GameFileName,
-                                  OpenMode::kReadWrite, kResultRecordSize));
-  }
   const int deals = std::max(st.DealCount, 0);
   std::string block(static_cast<size_t>(deals) * kResultRecordSize, ' ');
   block += kEndMarker;
   block += "  ";
+  const std::string path = st.PersonalDirectory + st.GameFileName;
+  if (!p.files.IsOpen(kGameFile)) {
+    if (!p.disk.Exists(path)) {
+      // A new file appears whole or not at all: a crash part way never
+      // leaves a game file without its marker.
+      WriteFileAtomically(p.disk, path, block);
+      p.files.Open(kGameFile, RecordFile::Open(p.disk, path, OpenMode::kReadWrite,
+                                               kResultRecordSize));
+      return;
+    }
+    p.files.Open(kGameFile, RecordFile::Open(p.disk, path, OpenMode::kReadWrite,
+                                             kResultRecordSize));
+  }
   // One write of the whole block holds the same bytes as the records
   // written one by one, in a fraction of the time.
   RecordFile& file = p.files.Get(kGameFile);

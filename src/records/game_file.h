@@ -58,8 +58,9 @@ GameFileState OpenGameFile(Program& p);
 
 // Writes records 1..DealCount as six blanks and record DealCount + 1 as the
 // end marker, in one write of the whole block, and syncs it. Records beyond
-// the marker are left as they are. The game file is opened (created when
-// absent) as file 6 first when it is not open.
+// the marker are left as they are. The game file is opened as file 6 first
+// when it is not open; an absent one is created whole, through a temporary
+// file renamed into place, so that it never exists without its marker.
 void InitialiseGameFile(Program& p);
 
 // Moves a damaged file aside so that nothing in it is lost: renamed to

@@ -118,7 +118,7 @@ TEST_F(NamedGameTest, ADamagedPositionIsKeptAsideAndANewCycleStarts) {
   disk->SetFile("GAME1", "3,1,10,\"\",\"N\"\r\n0,0,\"\",0,");
   auto h = Session("b");
   EXPECT_EQ(Trimmed(h->Row(24)),
-            "SAVED POSITION OF GAME1 DAMAGED - KEPT AS GAME1.BAD; A NEW CYCLE STARTS");
+            "POSITION OF GAME1 IS DAMAGED - KEPT AS GAME1.BAD; A NEW CYCLE STARTS");
   h->keyboard.TypeText("x");
   h->Run(kStartProgram);
   EXPECT_TRUE(disk->HasFile("GAME1.BAD"));

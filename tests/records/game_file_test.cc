@@ -299,6 +299,16 @@ TEST_F(GameFileTest, AFullDiskWhileWritingRaisesCode61) {
   faulty().FailWritesAfter(40);
   EXPECT_THROW(InitialiseGameFile(h.p()), RuntimeFault);
   EXPECT_EQ(memory.Contents(kGame1), Blanks(40));
+
+  // A new file is never left without its marker: it is whole or absent.
+  faulty().ClearFaults();
+  h.p().files.Close(kGameFile);
+  memory.Remove(kGame1);
+  EXPECT_EQ(Open(), GameFileState::kNew);
+  faulty().FailWritesAfter(40);
+  EXPECT_THROW(InitialiseGameFile(h.p()), RuntimeFault);
+  EXPECT_FALSE(memory.HasFile(kGame1));
+  EXPECT_FALSE(memory.HasFile("C:\\BRIDGE\\GAME1.$$$"));
 }
 
 TEST_F(GameFileTest, TheRegisterOverwritesTheGamesOwnRecordOrAppends) {
