@@ -122,10 +122,13 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
       return fail();
     }
   }
-  const int deals = std::max(st.DealCount, 1);
+  // A library of known size bounds the deal numbers; without one (a tool
+  // reading a position alone) any deal number a game can hold is taken.
+  const int deals = st.DealCount > 0 ? st.DealCount : 32766;
+  const int first_next_deal = st.DealCount > 0 ? 1 : 0;
   int slot_count = 0;
   std::string continuous, mistakes;
-  if (!r.Line(5) || !r.Number(0, 1, deals + 1, next.NextDeal) ||
+  if (!r.Line(5) || !r.Number(0, first_next_deal, deals + 1, next.NextDeal) ||
       !r.Number(2, 1, kMaxSlots, slot_count) ||
       !r.Number(1, 1, slot_count + 1, next.CurrentSlot) ||
       !r.Text(3, 10, continuous) || !r.Text(4, 1, mistakes)) {

@@ -25,8 +25,8 @@ std::string EncodePosition(const ProgramState& st, bool with_partner_line);
 
 // Reads a position into `st`, or leaves `st` untouched and says why the
 // bytes are not a whole, consistent position. Deal numbers are checked
-// against st.DealCount: every slot's deal lies in 1..DealCount and NextDeal
-// in 1..DealCount + 1.
+// against st.DealCount when it is above 0: every slot's deal lies in
+// 1..DealCount and NextDeal in 1..DealCount + 1.
 bool DecodePosition(std::string_view bytes, bool with_partner_line,
                     ProgramState& st, std::string* why);
 
