@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libdds-dev tmux procps mandoc)
+packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libdds-dev tmux procps mandoc socat)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \

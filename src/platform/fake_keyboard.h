@@ -2,8 +2,16 @@
 // A keyboard that replays a script of keys. When the script runs out and the
 // program waits for a key, it throws ScriptExhausted so that a test can stop
 // the program at that point and look at the screen.
+//
+// The script may also hold events (Then): something that happens at that
+// point of the user's typing, such as bytes arriving from the partner. An
+// event runs when the program reaches it, reading or waiting for a key; that
+// read finds no key and that wait ends without one, as when the real
+// keyboard's wait is woken by the link. Type-ahead is what was typed before
+// the next event: FlushTypeAhead drops only that.
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,23 +27,33 @@ struct ScriptExhausted : std::runtime_error {
 class FakeKeyboard : public Keyboard {
  public:
   // Each element is one key in program form.
-  void Type(const std::string& key) { keys_.push_back(key); }
+  void Type(const std::string& key) { script_.push_back(Entry{key, {}}); }
   // Each character of text becomes one ordinary key.
   void TypeText(const std::string& text);
   void TypeExtended(uint8_t scan_code) { Type(ExtendedKey(scan_code)); }
+  // An event at this point of the script.
+  void Then(std::function<void()> event) { script_.push_back(Entry{"", std::move(event)}); }
 
   std::string ReadKey() override;
   bool WaitForKey(int timeout_ms) override;
   uint8_t LockState() const override { return lock_state_; }
   void SetLockState(uint8_t state) override { lock_state_ = state; }
-  void FlushTypeAhead() override { keys_.clear(); }
+  void FlushTypeAhead() override;
 
-  size_t Pending() const { return keys_.size(); }
+  // Keys and events left in the script.
+  size_t Pending() const { return script_.size(); }
   // How often the program asked for a key while none was pending.
   int EmptyReads() const { return empty_reads_; }
 
  private:
-  std::deque<std::string> keys_;
+  struct Entry {
+    std::string key;
+    std::function<void()> event;  // set for an event
+  };
+  // Runs the event at the front of the script, if there is one.
+  bool RunEvent();
+
+  std::deque<Entry> script_;
   uint8_t lock_state_ = 0;
   int empty_reads_ = 0;
 };

@@ -57,6 +57,10 @@ class Keyboard {
   virtual void SetLockState(uint8_t state) = 0;
   // Drops every key typed and not yet read.
   virtual void FlushTypeAhead() = 0;
+  // WaitForKey also wakes, returning false, when `fd` becomes readable (the
+  // serial link: Link::WakeFd); -1 stops that. Whoever sets it consumes
+  // what is readable, or every wait returns at once.
+  virtual void SetExtraWakeFd(int fd) {}
 };
 
 }  // namespace korvale

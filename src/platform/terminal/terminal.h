@@ -77,7 +77,7 @@ class Terminal : public Display, public Keyboard {
   // WaitForKey also wakes when `fd` is readable (the serial link); -1 stops
   // that. The caller must consume what is readable, or every wait returns at
   // once.
-  void SetExtraWakeFd(int fd) { extra_fd_ = fd; }
+  void SetExtraWakeFd(int fd) override { extra_fd_ = fd; }
 
   const std::string& Error() const { return error_; }
 
