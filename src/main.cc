@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/host_disk.h"
 #include "platform/printer_host.h"
+#include "platform/link_port.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal.h"
 
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     Screen screen;
     HostPrinter printer(disk);
     Program program(Devices{screen, terminal, terminal, clock, disk, &printer});
+    HostLinkPort link_port(disk.DeviceSetting("COM1"), disk.DeviceSetting("COM2"));
+    program.link_port = &link_port;
     RunKorvale(program);
   } catch (const std::exception& error) {
     Terminal::Restore();

@@ -14,6 +14,9 @@
 #include "library/setup_dialogues.h"
 #include "records/after_deal.h"
 #include "records/results_report.h"
+#include "remote/exchange.h"
+#include "remote/link_setup.h"
+#include "remote/message_board.h"
 #include "table/auction.h"
 #include "table/scoring.h"
 
@@ -34,7 +37,12 @@ void InstallModes(Program& p) {
   m.help = kHelpScreens;
   m.customisation = kCustomiseSpecifications;
 
-  m.play_slot = kPlaySlot;
+  m.remote_terminal = kRemoteSetup;
+  m.close_link = CloseLink;
+  m.send_quit = SendQuitIfOpen;
+  m.message_board = MessageBoard;
+
+  m.play_slot = kPlayAnySlot;
   m.next_slot = kNextSlot;
   m.next_slot_advance = kNextSlotAdvance;
   m.score_contract = kScoreContract;

@@ -15,10 +15,10 @@ void CloseWorkFiles(Program& p) {
   for (int number : {kLinkFile, kWorkFile, kTextFile}) p.files.Close(number);
 }
 
-Step CommunicationLost(Program& p) {
+Step CommunicationLost(Program& p, const RuntimeFault& fault) {
   ProgramState& st = p.st;
-  ShowLine(p, "COMMUNICATION LOST - STRIKE ANY KEY TO SAVE POSITION", 24, 1,
-           st.TextColour);
+  const std::string what = fault.reason.empty() ? "COMMUNICATION LOST" : fault.reason;
+  ShowLine(p, what + " - STRIKE ANY KEY TO SAVE POSITION", 24, 1, st.TextColour);
   WaitAnyKey(p);
   // QuitGame empties the cell being entered; the key is cleared so that no
   // "QUIT" goes to a partner who can no longer hear it.
@@ -85,7 +85,7 @@ void InstallErrorTrap(Program& p) { p.error_handler = HandleError; }
 Step HandleError(Program& p, const RuntimeFault& fault) {
   ProgramState& st = p.st;
   if (st.LinkMode && fault.IsDeviceFailure()) {
-    return CommunicationLost(p);
+    return CommunicationLost(p, fault);
   }
   if (fault.IsDiskFull()) return DiskFull(p);
   if (fault.IsOutOfMemory()) return OutOfMemory(p);

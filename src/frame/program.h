@@ -2,6 +2,7 @@
 // Program: the program-wide state together with the devices it runs on and
 // the entry points of the modes that the layers above the frame provide.
 
+#include <memory>
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "platform/link.h"
 #include "platform/screen.h"
 
 namespace korvale {
@@ -73,6 +75,11 @@ struct Modes {
   bool (*read_position)(Program&, ProgramState&) = nullptr;
   void (*close_link)(Program&) = nullptr;  // optional: drops the remote link,
                                            // filled by remote play
+  void (*send_quit)(Program&) = nullptr;  // optional: tells the partner the
+                                          // game ends, filled by remote play
+  // Optional: the talk between the partners after each deal of a remote
+  // game, filled by remote play.
+  void (*message_board)(Program&) = nullptr;
 };
 
 // The names of the required routes that are not set; empty when the table
@@ -113,6 +120,10 @@ class Program {
   int prompt_pointer = 0;
   // Set while the driver is installed (between start-up and exit).
   bool driver_installed = false;
+  // The serial port of the machine (null: it has none), and the link of a
+  // remote game while it is open.
+  LinkPort* link_port = nullptr;
+  std::unique_ptr<Link> link;
   // The error trap in force; null before start-up installs it.
   Step (*error_handler)(Program&, const RuntimeFault&) = nullptr;
 };

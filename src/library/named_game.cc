@@ -53,7 +53,9 @@ Step NewGameSetup(Program& p) {
     if (!DealsPerCycleDialogue(p, true)) return kMainMenuFull;
   }
   if (!StartingDealDialogue(p, true)) return kMainMenuFull;
-  if (!ContinuousQuestion(p, true)) return kMainMenuFull;
+  // A remote game bids one deal per cycle and never refills it: continuous
+  // mode is not offered there.
+  if (!st.LinkMode && !ContinuousQuestion(p, true)) return kMainMenuFull;
   ClearToLineEnd(p, 25, 1);
   InColour(p, st.TextColour).PrintAt(25, 1,
           "INITIALIZING FILE " + st.GameFileName + "....PLEASE WAIT...");

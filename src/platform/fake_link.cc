@@ -35,6 +35,11 @@ class FakeLink : public Link {
     for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) & mask_);
     return bytes;
   }
+  std::string Peek(std::size_t max) override {
+    std::string bytes = wire_->to_program.substr(0, max);
+    for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) & mask_);
+    return bytes;
+  }
   int WakeFd() const override { return -1; }
 
  private:

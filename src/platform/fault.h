@@ -45,6 +45,9 @@ struct RuntimeFault : std::runtime_error {
 
   int code;
   int address;
+  // A line for the user that says what went wrong, where the recovery shows
+  // one (a partner's item that breaks the protocol); "" otherwise.
+  std::string reason;
 
   // The kinds of fault that callers tell apart.
   // The file, its directory or its drive is not there (53, 76, 71): a probe

@@ -32,6 +32,8 @@ class Link {
   virtual std::size_t Waiting() = 0;
   // Up to `max` of the waiting bytes, oldest first; never waits.
   virtual std::string Read(std::size_t max) = 0;
+  // The same without taking them: the next Read returns them again.
+  virtual std::string Peek(std::size_t max) = 0;
   // A descriptor that becomes readable when bytes arrive or the partner
   // goes, for the keyboard's wait (Keyboard::SetExtraWakeFd); -1 when the
   // link has none (the fake pair).

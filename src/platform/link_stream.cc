@@ -93,6 +93,11 @@ std::size_t StreamLink::Waiting() {
   return waiting;
 }
 
+std::string StreamLink::Peek(std::size_t max) {
+  TakeIn();
+  return held_.substr(head_, std::min(max, held_.size() - head_));
+}
+
 std::string StreamLink::Read(std::size_t max) {
   TakeIn();
   const size_t n = std::min(max, held_.size() - head_);

@@ -24,6 +24,7 @@ class StreamLink : public Link {
   void Write(std::string_view bytes) override;
   std::size_t Waiting() override;
   std::string Read(std::size_t max) override;
+  std::string Peek(std::size_t max) override;
   int WakeFd() const override { return fd_; }
 
   // The most received bytes held at once; a partner sending more waits in

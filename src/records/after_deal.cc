@@ -44,6 +44,7 @@ Step AfterDeal(Program& p) {
     p.modes.refill_slot(p);
     if (st.ContinuousMode) set_complete = CompleteSet(p, st.FinishedDeal);
   }
+  if (st.LinkMode && p.modes.message_board) p.modes.message_board(p);
   if (st.RecordMistakes) {
     ClearToLineEnd(p, 25, 1);
     ClearToLineEnd(p, 24, 1);

@@ -132,6 +132,7 @@ TEST(SerialLinkTest, BytesCrossAPseudoTerminalBothWaysWithSevenDataBits) {
   EXPECT_EQ(pty.Receive(9), "\"1 HW\"\r\ni");  // 0xE9 without its top bit
   pty.Send("\"PassE\"\r\n\xC1");
   EXPECT_EQ(WaitForBytes(*link, 10), 10u);
+  EXPECT_EQ(link->Peek(4), "\"Pas");
   EXPECT_EQ(link->Read(4), "\"Pas");
   EXPECT_EQ(link->Read(100), "sE\"\r\nA");
   EXPECT_EQ(link->Waiting(), 0u);

@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/fake_keyboard.h"
 #include "platform/printer_fake.h"
+#include "platform/fake_link.h"
 #include "platform/screen.h"
 #include "support/fixtures.h"
 #include "support/null_disk.h"
@@ -27,6 +28,7 @@ class Harness {
     // Start-up goes straight on to the menu; the tests of the title screens
     // put them back.
     program_.modes.title_screens = nullptr;
+    program_.link_port = &link_port;
   }
 
   Screen screen;
@@ -34,6 +36,8 @@ class Harness {
   FakeKeyboard keyboard;
   FakeClock clock;
   FakePrinter printer;
+  // The serial port; the test plays the remote partner at its far end.
+  FakeLinkPort link_port;
 
   Program& p() { return program_; }
   ProgramState& st() { return program_.st; }

@@ -1,0 +1,30 @@
+#pragma once
+// Menu option E: the set-up of a remote game. The game is named; an
+// existing remote game is recognised by the partner line of its saved
+// position; a new one asks the local seat and the partner's name. The
+// serial settings start from the defaults every time and may be changed on
+// the settings screen; then the link is opened and the named game entered
+// with LinkMode set. Nothing is exchanged during the set-up.
+
+#include <string>
+
+#include "frame/run_loop.h"
+#include "remote/link_settings.h"
+
+namespace korvale {
+
+class Program;
+
+Step RemoteSetup(Program& p);
+inline constexpr Step kRemoteSetup{"RemoteSetup", RemoteSetup};
+
+// Opens the link with the settings: 0, or the error code of the failure
+// (55 when a link is already open in this run, 68 when the machine has no
+// serial port).
+int OpenLink(Program& p, const LinkSettings& settings);
+
+// The settings screen: items 1 to 5 changed one at a time, each checked;
+// Escape ends it.
+void SettingsScreen(Program& p, LinkSettings& settings);
+
+}  // namespace korvale

@@ -1,0 +1,13 @@
+#pragma once
+// The one wait of remote play: the screen is shown, then the program blocks
+// in poll until a key is pending or the link has something (bytes, or the
+// partner gone). Never a busy loop.
+
+namespace korvale {
+
+class Program;
+class Link;
+
+void WaitForKeyOrLink(Program& p, Link& link);
+
+}  // namespace korvale
