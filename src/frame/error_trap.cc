@@ -63,11 +63,15 @@ Step GeneralRecovery(Program& p, const RuntimeFault& fault) {
   for (int row = 22; row <= 24; ++row) ClearToLineEnd(p, row, 1);
   Screen& s = p.screen;
   s.Locate(22, 1);
-  s.Print("C++ RUN-TIME ERROR CODE =");
-  s.PrintNumber(fault.code);
-  s.Print(" ERROR ADDRESS = ");
-  s.PrintNumber(fault.address);
-  s.Print(" ERRORLOCATION = " + p.st.ErrorLocation + ".");
+  // The first line never wraps: the location is cut to what the row holds.
+  std::string line = "C++ ERROR CODE =" + Screen::NumberForm(fault.code) +
+                     " ERROR ADDRESS = " + Screen::NumberForm(fault.address) +
+                     " ERRORLOCATION = ";
+  std::string location = p.st.ErrorLocation;
+  if (line.size() + location.size() + 1 > 79) {
+    location.resize(line.size() < 78 ? 78 - line.size() : 0);
+  }
+  s.Print(line + location + ".");
   s.PrintLineEnd();
   s.Print("LOOK UP THE CODE IN THE README LIST OF RUN-TIME ERRORS; CORRECT IT "
           "IF POSSIBLE,");

@@ -3,7 +3,6 @@
 // to the single error trap, carrying the program's error code.
 
 #include <cstdint>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -30,14 +29,29 @@ inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 }  // namespace fault
 
+// A point in the source: where a fault was raised, or the call that led to
+// it. FaultSite::Here() as a default argument takes the caller's file, line
+// and function (the compiler builtins behind std::source_location, which
+// this header avoids so that every compiler of the project can include it).
+struct FaultSite {
+  const char* file = "";
+  int line = 0;
+  const char* function = "";
+
+  static constexpr FaultSite Here(const char* file = __builtin_FILE(),
+                                  int line = __builtin_LINE(),
+                                  const char* function = __builtin_FUNCTION()) {
+    return FaultSite{file, line, function};
+  }
+};
+
 // The error address identifies the failing point for a maintainer: a number
-// derived from the source file and line that raised the fault.
-int ErrorAddressOf(const std::source_location& where);
+// derived from the source file and line.
+int ErrorAddressOf(const FaultSite& where);
 
 struct RuntimeFault : std::runtime_error {
-  explicit RuntimeFault(
-      int code, std::string detail = {},
-      std::source_location where = std::source_location::current())
+  explicit RuntimeFault(int code, std::string detail = {},
+                        FaultSite where = FaultSite::Here())
       : std::runtime_error(detail.empty() ? "error " + std::to_string(code)
                                           : detail),
         code(code),
@@ -48,6 +62,11 @@ struct RuntimeFault : std::runtime_error {
   // A line for the user that says what went wrong, where the recovery shows
   // one (a partner's item that breaks the protocol); "" otherwise.
   std::string reason;
+
+  // The fault as seen from the call that led to it: file and device layers
+  // raise their faults deep down, where every failure would share one
+  // address; the caller's site tells the failing operations apart.
+  void ComesFrom(const FaultSite& caller) { address = ErrorAddressOf(caller); }
 
   // The kinds of fault that callers tell apart.
   // The file, its directory or its drive is not there (53, 76, 71): a probe

@@ -177,21 +177,28 @@ TextItemWriter& TextItemWriter::EndLine() {
   return *this;
 }
 
-std::string ReadWholeFile(Disk& disk, std::string_view path) {
+std::string ReadWholeFile(Disk& disk, std::string_view path,
+                          FaultSite caller) try {
   std::unique_ptr<File> file = disk.Open(path, OpenMode::kRead);
   std::string bytes(static_cast<size_t>(file->Size()), '\0');
   bytes.resize(file->ReadAt(0, bytes.data(), bytes.size()));
   return bytes;
+} catch (RuntimeFault& fault) {
+  fault.ComesFrom(caller);
+  throw;
 }
 
-void WriteWholeFile(Disk& disk, std::string_view path,
-                    std::string_view bytes) {
+void WriteWholeFile(Disk& disk, std::string_view path, std::string_view bytes,
+                    FaultSite caller) try {
   std::unique_ptr<File> file = disk.Open(path, OpenMode::kReplace);
   file->WriteAt(0, bytes.data(), bytes.size());
+} catch (RuntimeFault& fault) {
+  fault.ComesFrom(caller);
+  throw;
 }
 
 void WriteFileAtomically(Disk& disk, std::string_view path,
-                         std::string_view bytes) {
+                         std::string_view bytes, FaultSite caller) try {
   std::string temporary = TemporaryNameFor(path);
   try {
     std::unique_ptr<File> file = disk.Open(temporary, OpenMode::kReplace);
@@ -207,6 +214,9 @@ void WriteFileAtomically(Disk& disk, std::string_view path,
     }
     throw;
   }
+} catch (RuntimeFault& fault) {
+  fault.ComesFrom(caller);
+  throw;
 }
 
 }  // namespace korvale

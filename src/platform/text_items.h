@@ -94,12 +94,17 @@ class TextItemWriter {
   bool line_started_ = false;
 };
 
+// The file operations below report their faults at the caller's site
+// (RuntimeFault::ComesFrom), so that the error address tells them apart.
+
 // The whole content of a file (53 when it is missing).
-std::string ReadWholeFile(Disk& disk, std::string_view path);
+std::string ReadWholeFile(Disk& disk, std::string_view path,
+                          FaultSite caller = FaultSite::Here());
 
 // Creates or replaces `path` with `bytes` in place. A failure part way (a
 // full disk) leaves the file incomplete.
-void WriteWholeFile(Disk& disk, std::string_view path, std::string_view bytes);
+void WriteWholeFile(Disk& disk, std::string_view path, std::string_view bytes,
+                    FaultSite caller = FaultSite::Here());
 
 // Replaces `path` with `bytes` so that it is either the old file or the new
 // one, never a mix: writes a temporary file in the same directory (the name
@@ -108,6 +113,7 @@ void WriteWholeFile(Disk& disk, std::string_view path, std::string_view bytes);
 // (as far as possible), the old file is left as it was, and the fault is
 // rethrown.
 void WriteFileAtomically(Disk& disk, std::string_view path,
-                         std::string_view bytes);
+                         std::string_view bytes,
+                         FaultSite caller = FaultSite::Here());
 
 }  // namespace korvale

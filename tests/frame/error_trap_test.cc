@@ -113,5 +113,29 @@ TEST_F(ErrorTrapTest, DriveNotReadyReturnsSilentlyAndClosesTheWorkFiles) {
   EXPECT_TRUE(h.p().files.IsOpen(1));
 }
 
+TEST_F(ErrorTrapTest, TheGeneralScreenFitsItsFirstLine) {
+  struct Case {
+    std::string location;
+    std::string ending;
+  } cases[] = {
+      {"AssignDrive", " ERRORLOCATION = AssignDrive."},
+      {"STARTFIL", " ERRORLOCATION = STARTFIL."},
+      {std::string(40, 'L'), " ERRORLOCATION = " + std::string(17, 'L') + "."},
+  };
+  for (const auto& c : cases) {
+    h.st().ErrorLocation = c.location;
+    RuntimeFault fault(fault::kDeviceIoError);
+    fault.address = 32767;  // the widest address
+    h.keyboard.TypeText("x");
+    ASSERT_TRUE(h.Call([&](Program& p) { HandleError(p, fault); }));
+    const std::string first = Trimmed(h.Row(22));
+    EXPECT_EQ(first.substr(0, 41), "C++ ERROR CODE = 57  ERROR ADDRESS =  327")
+        << c.location;
+    EXPECT_LE(first.size(), 79u) << c.location;
+    EXPECT_EQ(first.substr(first.size() - c.ending.size()), c.ending);
+    EXPECT_EQ(h.Row(23).substr(0, 7), "LOOK UP") << c.location;
+  }
+}
+
 }  // namespace
 }  // namespace korvale

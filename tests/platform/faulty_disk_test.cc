@@ -81,5 +81,35 @@ TEST_F(FaultyDiskTest, FailsOpensOfANamedFile) {
   EXPECT_EQ(file->ReadAt(0, &byte, 1), 1u);
 }
 
+// The error address of a failing file operation names the call that made
+// it, not the place deep in the disk layer where the fault arose.
+TEST_F(FaultyDiskTest, FaultsCarryTheAddressOfTheFailingCall) {
+  auto address_of = [&](auto operation) {
+    try {
+      operation();
+    } catch (const RuntimeFault& fault) {
+      return fault.address;
+    }
+    ADD_FAILURE() << "no fault";
+    return -1;
+  };
+  RecordFile file = RecordFile::Open(disk_, "GAME1", OpenMode::kReadWrite, 6);
+  int read_line = 0, write_line = 0, open_line = 0, whole_line = 0;
+  disk_.FailNext(DiskOp::kRead, fault::kDeviceIoError);
+  const int read = address_of([&] { read_line = __LINE__; file.Read(1); });
+  disk_.FailNext(DiskOp::kWrite, fault::kDeviceIoError);
+  const int write = address_of([&] { write_line = __LINE__; file.Write(1, "x"); });
+  const int open = address_of([&] {
+    open_line = __LINE__; RecordFile::Open(disk_, "NONE", OpenMode::kRead, 6);
+  });
+  const int whole = address_of([&] { whole_line = __LINE__; ReadWholeFile(disk_, "NONE"); });
+  EXPECT_EQ(read, ErrorAddressOf(FaultSite{__FILE__, read_line, ""}));
+  EXPECT_EQ(write, ErrorAddressOf(FaultSite{__FILE__, write_line, ""}));
+  EXPECT_EQ(open, ErrorAddressOf(FaultSite{__FILE__, open_line, ""}));
+  EXPECT_EQ(whole, ErrorAddressOf(FaultSite{__FILE__, whole_line, ""}));
+  EXPECT_NE(read, write);
+  EXPECT_NE(open, whole);
+}
+
 }  // namespace
 }  // namespace korvale
