@@ -51,6 +51,39 @@ for round in $(seq 1 12); do
   check_files
 done
 
+# A set-up left with Escape, or killed before it is complete, writes nothing.
+start "$WORK"
+wait_for "STRIKE ESC TO EXIT"
+send c
+wait_for "ACTIVE NUMBER OF DEALS/CYCLE (default=10) ="
+send Escape
+wait_for "STRIKE ESC TO EXIT"
+send c
+wait_for "ACTIVE NUMBER OF DEALS/CYCLE (default=10) ="
+send 3 Enter n
+wait_for "ENTER THE DESIRED STARTING DEAL"
+stop
+[[ ! -e $WORK/GAME2.FIL && ! -e $WORK/GAME2 ]] || fail "an unfinished set-up wrote GAME2"
+
+# A save that fails (a directory stands where the temporary file goes) is
+# killed at its Retry/Leave question, then retried once the way is clear:
+# the position is never damaged.
+for ending in kill retry; do
+  open_game "failed save, $ending"
+  rm -rf "$WORK/GAME1.\$\$\$"
+  mkdir "$WORK/GAME1.\$\$\$"
+  send M-s
+  wait_for "POSITION NOT SAVED"
+  if [[ $ending == retry ]]; then
+    rmdir "$WORK/GAME1.\$\$\$"
+    send r
+    wait_for "STRIKE ESC TO EXIT"
+  fi
+  stop
+  rm -rf "$WORK/GAME1.\$\$\$"
+  check_files
+done
+
 # The last start: the game opens on its deal screen.
 open_game "at the end"
 check_files
