@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/keys.h"
 #include "frame/program.h"
 #include "frame/prompts.h"
 #include "frame/screen_services.h"
@@ -13,6 +14,9 @@ namespace korvale {
 namespace {
 
 constexpr int kEntryWidth = 18;
+// Rows of entries on one page (rows 6 to 19): the free space, the caller's
+// prompt and row 24 stay below them, the key line on row 25 stays clear.
+constexpr int kRowsPerPage = 14;
 
 // One entry in 18 columns: the name part padded to 8, the extension with its
 // full stop padded to 4 (four blanks without one), then six blanks where a
@@ -61,8 +65,24 @@ int SavedGameList(Program& p) {
     screen.Print("FIL IN DIRECTORY " + st.PersonalDirectory + ".");
     screen.PrintLineEnd();
   } else {
+    int rows = 1;
     for (const DirEntry& entry : entries) {
-      if (screen.CursorColumn() + kEntryWidth - 1 >= 80) screen.PrintLineEnd();
+      if (screen.CursorColumn() + kEntryWidth - 1 >= 80) {
+        screen.PrintLineEnd();
+        ++rows;
+      }
+      if (rows > kRowsPerPage) {
+        // A long list is paged: the heading stays, the next page replaces
+        // the names.
+        ShowLine(p, "MORE GAME FILES FOLLOW", 21, 1, st.HighlightColour);
+        WaitAnyKey(p);
+        for (int row = 6; row <= 24; ++row) ClearToLineEnd(p, row, 1);
+        SetPrompt(p, Prompt::kActivateFile);
+        ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+        screen.Colour(st.TextColour, st.BackColour);
+        screen.Locate(6, 1);
+        rows = 1;
+      }
       screen.Print(EntryText(entry));
     }
     screen.PrintLineEnd();

@@ -77,6 +77,30 @@ TEST_F(SavedGameListTest, FourEntriesFillARowAndTheFifthStartsTheNext) {
   EXPECT_EQ(Trimmed(h.Row(8)), " 1457664 Bytes free");
 }
 
+TEST_F(SavedGameListTest, AHundredGamesArePagedUnderTheHeading) {
+  for (int i = 0; i < 100; ++i) AddFile("G" + std::to_string(100 + i) + ".FIL");
+  // 56 names to a page: the second page holds the other 44.
+  h.keyboard.TypeText("x");
+  int end = 0;
+  ASSERT_TRUE(h.Call([&](Program&) { end = List(); }));
+  EXPECT_EQ(testing::Trimmed(h.Row(2)), "GAMES CURRENTLY ON FILE ARE:");
+  EXPECT_EQ(h.Text(6, 1, 12), "G156    .FIL");
+  EXPECT_EQ(h.Text(16, 55, 12), "G199    .FIL");
+  EXPECT_EQ(h.Text(17, 1, 9), " 1457664 ");
+  EXPECT_EQ(end, 18);
+  EXPECT_NE(testing::Trimmed(h.Row(25)), "STRIKE ANY KEY TO CONTINUE");
+}
+
+TEST_F(SavedGameListTest, TheFirstPageOfALongListStopsAboveThePromptRows) {
+  for (int i = 0; i < 100; ++i) AddFile("G" + std::to_string(100 + i) + ".FIL");
+  ASSERT_FALSE(h.Call([&](Program&) { List(); }));
+  EXPECT_EQ(h.Text(6, 1, 12), "G100    .FIL");
+  EXPECT_EQ(h.Text(19, 55, 12), "G155    .FIL");
+  EXPECT_EQ(testing::Trimmed(h.Row(20)), "");
+  EXPECT_EQ(testing::Trimmed(h.Row(21)), "MORE GAME FILES FOLLOW");
+  EXPECT_EQ(testing::Trimmed(h.Row(25)), "STRIKE ANY KEY TO CONTINUE");
+}
+
 TEST_F(SavedGameListTest, WithoutGameFilesTheMessageNamesTheDirectory) {
   AddFile("GAME1");
   EXPECT_EQ(List(), 8);
