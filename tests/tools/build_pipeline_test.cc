@@ -44,7 +44,9 @@ TEST(LibraryGenerate, SameSeedSameDealsOnEveryMachine) {
 TEST(LibraryGenerate, SmallLibraryIsReproducibleByteForByte) {
   InitSolver();
   auto build = [] {
-    const std::vector<LibraryDeal> library = AnalyseDeals(GenerateDeals(3, 5), {});
+    AnalyseOptions options;
+    options.layouts = 3;  // the build's layouts are many; three show the pipeline
+    const std::vector<LibraryDeal> library = AnalyseDeals(GenerateDeals(3, 5), options);
     return RenderLibrary(library, "test");
   };
   const LibraryFiles first = build();
@@ -86,6 +88,7 @@ class LibraryImport : public ::testing::Test {
     options.out = dir_.string();
     options.inputs = {pbn_.string()};
     options.quiet = true;
+    options.layouts = 3;
     return RunImport(options);
   }
   fs::path dir_, pbn_;
@@ -117,6 +120,7 @@ TEST_F(LibraryImport, StandardInputGivesTheSameLibrary) {
   options.out = dir_.string();
   options.inputs = {"-"};
   options.quiet = true;
+  options.layouts = 3;
   const int status = RunImport(options);
   std::cin.rdbuf(saved);
   ASSERT_EQ(status, 0);

@@ -12,11 +12,10 @@
 namespace korvale::libtool {
 namespace {
 
-FullDeal Board(char vulnerability) {
-  FullDeal deal;
-  deal.vulnerability = vulnerability;
-  deal.dealer = 'W';
-  return deal;
+FullDeal Board(char vulnerability) { return DealFromPbn(kSpadeFit, 'W', vulnerability); }
+
+DealAwards Score(const FullDeal& deal, const DdTable& dd, const char* call) {
+  return ScoreReachableContracts(deal, std::span<const DdTable>(&dd, 1), call);
 }
 
 // Counts, with the program's lookup, the contracts within one point.
@@ -29,7 +28,7 @@ int CloseCount(const DealAwards& awards, const AwardTable& table) {
 }
 
 TEST(EntryChoice, ReproducesEveryAwardOfAPlainGameDeal) {
-  const DealAwards awards = ScoreReachableContracts(
+  const DealAwards awards = Score(
       Board('N'), Tricks({10, 8, 7, 6, 9}, {10, 8, 7, 6, 8}), "    ");
   const EntryChoice choice = ChooseAwardEntries(awards);
   for (const ScoredContract& c : awards.contracts) {
@@ -40,13 +39,14 @@ TEST(EntryChoice, ReproducesEveryAwardOfAPlainGameDeal) {
   EXPECT_EQ(LookupAward("4S W", choice.table), 10);
   EXPECT_EQ(AwardPoints(choice.table[0]), 10);  // the top award comes first
   EXPECT_EQ(choice.east_west, 70);
-  EXPECT_EQ(choice.east_west_close, 70);
+  EXPECT_EQ(choice.plausible_close, choice.plausible);
+  EXPECT_EQ(choice.table[0], "4S  10");  // entry 1 names the best
   EXPECT_FALSE(AwardRecordFault(FormatAwardRecord(choice.table)));
 }
 
 TEST(EntryChoice, DeclarerEntriesWhereWestAndEastDiffer) {
   // 3NT makes only from West; a table without declarer entries cannot tell.
-  const DealAwards awards = ScoreReachableContracts(
+  const DealAwards awards = Score(
       Board('N'), Tricks({7, 6, 6, 6, 9}, {7, 6, 6, 6, 6}), "    ");
   const EntryChoice choice = ChooseAwardEntries(awards);
   EXPECT_EQ(LookupAward("3N W", choice.table), 10);
@@ -64,16 +64,30 @@ TEST(EntryChoice, ReportedFidelityIsTheLookupsOwn) {
       west[s] = 4 + static_cast<int>(rng.Below(9));
       east[s] = std::max(0, west[s] - static_cast<int>(rng.Below(2)));
     }
-    const DealAwards awards = ScoreReachableContracts(
+    const DealAwards awards = Score(
         Board("NSEB"[round % 4]), Tricks(west, east), calls[round % 4]);
     const EntryChoice choice = ChooseAwardEntries(awards);
     EXPECT_EQ(choice.all, static_cast<int>(awards.contracts.size()));
     EXPECT_EQ(choice.all_close, CloseCount(awards, choice.table));
     EXPECT_EQ(LookupAward(awards.best, choice.table), 10) << awards.best;
+    EXPECT_EQ(EntryPass(awards.best, choice.table[0]), AwardPass::kExact);
+    EXPECT_EQ(AwardPoints(choice.table[0]), 10);
     EXPECT_FALSE(AwardRecordFault(FormatAwardRecord(choice.table)));
-    // Ten entries fit a plain deal closely; a scripted double doubles the
-    // contracts to fit, so the bar is lower there.
-    const double share = static_cast<double>(choice.east_west_close) / choice.east_west;
+    // Every entry names a reachable contract or a category.
+    for (const std::string& entry : choice.table) {
+      if (IsEmptyAwardEntry(entry) || entry.substr(0, 4) == "GAME" ||
+          entry.substr(0, 4) == "PART" || entry.substr(0, 3) == "SLA") {
+        continue;
+      }
+      bool reached = false;
+      for (const ScoredContract& c : awards.contracts) {
+        reached |= EntryPass(c.text, entry) == AwardPass::kExact;
+      }
+      EXPECT_TRUE(reached) << entry << " in " << FormatAwardRecord(choice.table);
+    }
+    // Ten entries fit the plausible contracts closely; a scripted double
+    // doubles the contracts to fit, so the bar is lower there.
+    const double share = static_cast<double>(choice.plausible_close) / choice.plausible;
     EXPECT_GE(share, round % 4 == 1 ? 0.75 : 0.9) << FormatAwardRecord(choice.table);
   }
 }

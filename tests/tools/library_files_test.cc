@@ -51,9 +51,11 @@ TEST(LibraryFiles, DealAndAwardRecordsByteForByte) {
   // spades 873, hearts Q7 ... then East's.
   EXPECT_EQ(files.dealrec, "EWN1SW873XQ7XAQ32XAKJ8XAK6XAK94XK76XQ65");
   ASSERT_EQ(files.awards.size(), 60u);
-  // Four hearts (10 tricks, 620) is the best and comes first.
-  EXPECT_EQ(AwardPoints(files.awards.substr(0, 6)), 10);
-  EXPECT_EQ(LookupAward("4H E", ParseAwardRecord(files.awards)), 10);
+  // Three no trump (9 tricks, 600) is the best and comes first: four hearts
+  // would make 10 tricks on a six-card fit, a wild overbid worth nothing.
+  EXPECT_EQ(files.awards.substr(0, 6), "3NT 10");
+  EXPECT_EQ(LookupAward("3N E", ParseAwardRecord(files.awards)), 10);
+  EXPECT_EQ(LookupAward("4H E", ParseAwardRecord(files.awards)), 0);
   for (int k = 0; k < 10; ++k) {
     const std::string entry = files.awards.substr(k * 6, 6);
     EXPECT_TRUE(entry == "      " || entry[4] == ' ' || entry.substr(4) == "10") << entry;
@@ -117,8 +119,13 @@ TEST_F(LibraryDir, WrittenLibraryPassesCheck) {
   EXPECT_EQ(report.deals, 10);
   EXPECT_EQ(report.scripted, 5);
   EXPECT_EQ(report.reference_sets, 1);
-  EXPECT_EQ(report.east_west, 700);
-  EXPECT_GE(report.east_west_close * 100, report.east_west * 95);
+  // East-West end above North's 1S on five deals: 62 contracts there, 70
+  // on the others, with the pass-out or North's 1S undoubled and doubled.
+  EXPECT_EQ(report.all, 5 * (62 + 2) + 5 * (70 + 1));
+  EXPECT_GT(report.plausible, 0);
+  EXPECT_GE(report.plausible_close * 100, report.plausible * 95);
+  EXPECT_EQ(report.top_is_best, 10);
+  EXPECT_EQ(report.unreachable_entries, 0);
   for (const char* name : kLibraryFileNames) {
     EXPECT_FALSE(fs::exists(dir_ / (std::string(name) + ".new"))) << name;
   }

@@ -36,6 +36,11 @@ inline FullDeal DealFromPbn(const std::string& text, char dealer = 'N',
 inline const char* kSampleDeal =
     "N:QT42.J65.T98.T94 AK6.AK94.K76.Q65 J95.T832.J54.732 873.Q7.AQ32.AKJ8";
 
+// West AQJ74.K83.K92.Q5, East K965.AQ2.Q84.J63: nine spades, six hearts,
+// six diamonds, five clubs; North and South would not open.
+inline const char* kSpadeFit =
+    "N:T3.J964.J75.AT84 K965.AQ2.Q84.J63 82.T75.AT63.K972 AQJ74.K83.K92.Q5";
+
 // The first deal generated with seed 1.
 inline const char* kSeed1Deal1 =
     "N:AQ853.63.AK4.854 T62.AJ84.T97.AK6 974.T972.Q62.QT3 KJ.KQ5.J853.J972";

@@ -2,39 +2,72 @@
 
 #include <algorithm>
 
+#include "library_builder/layouts.h"
 #include "library_builder/scripted_call.h"
+#include "library_builder/solved_store.h"
 
 namespace korvale::libtool {
 
-void CompleteDeal(LibraryDeal& d) {
+void CompleteDeal(LibraryDeal& d, std::span<const DdTable> layouts) {
   d.par = ComputePar(d.deal, d.dd);
-  d.awards = ScoreReachableContracts(d.deal, d.dd, d.scripted_call);
+  d.awards = ScoreReachableContracts(d.deal, layouts, d.scripted_call);
   d.entries = ChooseAwardEntries(d.awards);
+}
+
+void CompleteDeal(LibraryDeal& d) {
+  CompleteDeal(d, std::span<const DdTable>(&d.dd, 1));
 }
 
 std::vector<LibraryDeal> AnalyseDeals(const std::vector<FullDeal>& deals,
                                       const AnalyseOptions& options) {
   std::vector<LibraryDeal> library(deals.size());
-  int scripted = 0;
   for (std::size_t i = 0; i < deals.size(); ++i) {
     library[i].deal = deals[i];
-    const std::string call = ChooseScriptedCall(deals[i]);
-    if (call != "    " &&
-        scripted * 100 < options.scripted_percent * static_cast<int>(i + 1)) {
-      library[i].scripted_call = call;
-      ++scripted;
-    }
+    library[i].scripted_call = ChooseScriptedCall(deals[i]);
   }
+  SolvedStore store(options.solved_path);
+  const std::size_t per_deal = static_cast<std::size_t>(std::max(1, options.layouts));
   for (std::size_t start = 0; start < deals.size(); start += kSolverBatch) {
-    const std::size_t count = std::min<std::size_t>(kSolverBatch, deals.size() - start);
-    const std::vector<DdTable> tables =
-        SolveBatch(std::span<const FullDeal>(deals).subspan(start, count));
-    for (std::size_t k = 0; k < count; ++k) {
-      LibraryDeal& d = library[start + k];
-      d.dd = tables[k];
-      CompleteDeal(d);
+    const std::size_t end = std::min<std::size_t>(start + kSolverBatch, deals.size());
+    // The deals' own tables, every strain, in one batch for those not solved
+    // before.
+    auto mine = [&](std::size_t i) {
+      return options.share_count <= 1 ||
+             static_cast<int>(i % options.share_count) == options.share;
+    };
+    std::vector<FullDeal> unsolved;
+    for (std::size_t i = start; i < end; ++i) {
+      const LibraryDeal& d = library[i];
+      if (mine(i) && !store.Find(d.deal, d.scripted_call, NeededStrains(d.deal, d.scripted_call),
+                      per_deal)) {
+        unsolved.push_back(d.deal);
+      }
     }
-    if (options.progress) options.progress(static_cast<int>(start + count));
+    const std::vector<DdTable> own = SolveBatch(unsolved);
+    std::size_t next = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      LibraryDeal& d = library[i];
+      if (!mine(i)) continue;
+      const unsigned strains = NeededStrains(d.deal, d.scripted_call);
+      std::vector<DdTable> tables;
+      if (const auto* known = store.Find(d.deal, d.scripted_call, strains, per_deal)) {
+        tables = *known;
+      } else {
+        tables.push_back(own[next++]);
+        const Layouts layouts = NorthSouthLayouts(d.deal, d.scripted_call,
+                                                  static_cast<int>(per_deal));
+        d.layout_repeats = layouts.repeats;
+        if (layouts.deals.size() > 1) {
+          const std::vector<DdTable> solved = SolveStrains(
+              std::span<const FullDeal>(layouts.deals).subspan(1), strains);
+          tables.insert(tables.end(), solved.begin(), solved.end());
+        }
+        store.Add(d.deal, d.scripted_call, strains, tables);
+      }
+      d.dd = tables.front();
+      if (options.share_count <= 1) CompleteDeal(d, tables);
+      if (options.progress) options.progress(static_cast<int>(i + 1));
+    }
   }
   return library;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The analysis of a library's deals: double-dummy tables in solver batches,
-// par, the scripted North-South call, the award of every reachable contract
-// and the ten entries of the AWARDS record.
+// The analysis of a library's deals: the scripted North-South call, the
+// layouts of the North-South cards and their double-dummy tables, par, the
+// expected value and award of every reachable contract and the ten entries
+// of the AWARDS record.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,28 +16,43 @@
 
 namespace korvale::libtool {
 
+// Layouts per deal in a shipped library: the awards of the leading
+// contracts move by less than a point beyond it (bench/LIBRARY.md).
+inline constexpr int kDefaultLayouts = 24;
+
 struct LibraryDeal {
   FullDeal deal;
   std::string scripted_call = "    ";
-  DdTable dd;
+  DdTable dd;  // the deal's own table, every strain
   Par par;
   DealAwards awards;
   EntryChoice entries;
+  int layout_repeats = 0;  // layouts that fell back on the deal's own hands
 };
 
 struct AnalyseOptions {
-  // Percentage of deals that carry a scripted call, among those where the
-  // rules find one: a deal gets its call while the share so far is below it.
-  int scripted_percent = 25;
-  // Called after every solver batch with the number of deals done.
+  int layouts = kDefaultLayouts;
+  // A file of solved layouts (SolvedStore): deals found there are not
+  // solved again, newly solved ones are appended. Empty: none.
+  std::string solved_path;
+  // Solve only deal numbers n (from 0) with n % share_count == share, and
+  // complete nothing: several processes can fill solved files side by side.
+  int share = 0, share_count = 1;
+  // Called after every deal with the number of deals done.
   std::function<void(int done)> progress;
 };
 
-// Analyses the deals in order. Throws SolverError when the solver fails.
+// Analyses the deals in order. Every deal for which the rules find a
+// scripted call gets it (a North-South hand that would open never stays
+// silent). Throws SolverError when the solver fails.
 std::vector<LibraryDeal> AnalyseDeals(const std::vector<FullDeal>& deals,
                                       const AnalyseOptions& options);
 
-// The scripted calls, awards and entries of one deal whose tricks are known.
+// Par, awards and entries of one deal from the tables of its layouts (the
+// first is the deal's own).
+void CompleteDeal(LibraryDeal& deal, std::span<const DdTable> layouts);
+
+// The same from the deal's own table alone.
 void CompleteDeal(LibraryDeal& deal);
 
 }  // namespace korvale::libtool

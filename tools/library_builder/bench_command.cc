@@ -1,74 +1,182 @@
 // `bench`: the bare solver and the whole pipeline side by side on the same
-// deals, in one run.
+// deals and layouts, round after round; and the convergence of the awards
+// with the number of layouts.
 
-#include <dds/dll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
-#include <memory>
+#include <map>
 
 #include "library_builder/analysis.h"
 #include "library_builder/commands.h"
 #include "library_builder/deal_generator.h"
+#include "library_builder/layouts.h"
 #include "library_builder/library_files.h"
+#include "library_builder/scripted_call.h"
 
 namespace korvale::libtool {
 namespace {
+
+// A round that got less than this share of processor time (in percent of
+// one core) shared the machine with other work: its wall time says little.
+constexpr double kLoadedBelow = 180;
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Processor time of the whole process (all threads), which other load on
-// the machine does not inflate the way it does wall time.
+// Processor time of the whole process (all threads).
 double CpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-// CalcAllTables alone over the deals, in the same batches as the pipeline.
-double RawSolverSeconds(const std::vector<FullDeal>& deals) {
-  auto input = std::make_unique<ddTableDeals>();
-  auto output = std::make_unique<ddTablesRes>();
-  int filter[DDS_STRAINS] = {0, 0, 0, 0, 0};
-  const auto start = std::chrono::steady_clock::now();
-  for (std::size_t first = 0; first < deals.size(); first += kSolverBatch) {
-    const std::size_t count = std::min<std::size_t>(kSolverBatch, deals.size() - first);
-    input->noOfTables = static_cast<int>(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      for (int seat = 0; seat < 4; ++seat) {
-        for (int suit = 0; suit < 4; ++suit) {
-          input->deals[i].cards[seat][suit] = deals[first + i].hands[seat][suit];
-        }
-      }
-    }
-    const int rc = CalcAllTables(input.get(), -1, filter, output.get(), nullptr);
-    if (rc != RETURN_NO_FAULT) throw SolverError("double-dummy solver failed");
+struct Run {
+  double wall = 0, cpu = 0;
+};
+
+struct Prepared {
+  std::vector<FullDeal> deals;
+  std::vector<Layouts> layouts;
+  std::vector<unsigned> strains;
+};
+
+// The solver calls of the pipeline and nothing else, on the same layouts.
+void SolveRaw(const Prepared& p) {
+  for (std::size_t first = 0; first < p.deals.size(); first += kSolverBatch) {
+    const std::size_t n = std::min<std::size_t>(kSolverBatch, p.deals.size() - first);
+    SolveBatch(std::span<const FullDeal>(p.deals).subspan(first, n));
   }
-  return Seconds(start);
+  for (std::size_t i = 0; i < p.deals.size(); ++i) {
+    const std::vector<FullDeal>& l = p.layouts[i].deals;
+    if (l.size() > 1) SolveStrains(std::span<const FullDeal>(l).subspan(1), p.strains[i]);
+  }
 }
 
-// The whole generate pipeline: deal, solve, award, choose entries, write the
-// five files (into a scratch directory, removed afterwards).
-double PipelineSeconds(const CommandOptions& options) {
+// The whole generate pipeline: calls, layouts, solve, award, entries, and
+// the five files written (into a scratch directory, removed afterwards).
+void RunPipeline(const CommandOptions& options, const std::vector<FullDeal>& deals) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() /
                        ("korvale-library-bench-" + std::to_string(::getpid()));
-  const auto start = std::chrono::steady_clock::now();
   AnalyseOptions analyse;
-  analyse.scripted_percent = options.scripted_percent;
-  const std::vector<LibraryDeal> library =
-      AnalyseDeals(GenerateDeals(options.deals, options.seed), analyse);
-  WriteLibrary(dir, RenderLibrary(library, "bench"));
-  const double seconds = Seconds(start);
+  analyse.layouts = options.layouts;
+  WriteLibrary(dir, RenderLibrary(AnalyseDeals(deals, analyse), "bench"));
   std::error_code ec;
   fs::remove_all(dir, ec);
-  return seconds;
+}
+
+template <typename F>
+Run Timed(F f) {
+  const double cpu = CpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return {Seconds(start), CpuSeconds() - cpu};
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void PrintRun(int round, const char* what, const Run& r, std::size_t tables) {
+  const double share = r.wall > 0 ? 100 * r.cpu / r.wall : 0;
+  std::printf("round %d %-15s %8.2f s wall %8.2f s cpu %4.0f %% cpu  %7.2f tables/s%s\n",
+              round, what, r.wall, r.cpu, share, tables / r.wall,
+              share < kLoadedBelow ? "  LOADED (under 180 % cpu)" : "");
+  std::fflush(stdout);
+}
+
+int RunThroughput(const CommandOptions& options, const std::vector<FullDeal>& deals) {
+  Prepared p;
+  p.deals = deals;
+  std::size_t tables = deals.size();
+  for (const FullDeal& deal : deals) {
+    const std::string call = ChooseScriptedCall(deal);
+    p.layouts.push_back(NorthSouthLayouts(deal, call, options.layouts));
+    p.strains.push_back(NeededStrains(deal, call));
+    tables += p.layouts.back().deals.size() - 1;
+  }
+  std::printf("%zu trick tables per run (%zu deals, %d layouts each)\n", tables,
+              deals.size(), options.layouts);
+  std::vector<double> raw_wall, raw_cpu, pipe_wall, pipe_cpu;
+  for (int round = 1; round <= options.rounds; ++round) {
+    // Odd rounds run the bare solver first, even rounds the pipeline.
+    for (int k = 0; k < 2; ++k) {
+      if ((k == 0) == (round % 2 == 1)) {
+        const Run r = Timed([&] { SolveRaw(p); });
+        PrintRun(round, "bare solver", r, tables);
+        raw_wall.push_back(r.wall);
+        raw_cpu.push_back(r.cpu);
+      } else {
+        const Run r = Timed([&] { RunPipeline(options, deals); });
+        PrintRun(round, "whole pipeline", r, tables);
+        pipe_wall.push_back(r.wall);
+        pipe_cpu.push_back(r.cpu);
+      }
+    }
+  }
+  const double rw = Median(raw_wall), pw = Median(pipe_wall);
+  const double rc = Median(raw_cpu), pc = Median(pipe_cpu);
+  std::printf("median bare solver:    %8.2f s wall %8.2f s cpu  %6.1f ms cpu per table\n",
+              rw, rc, 1000 * rc / tables);
+  std::printf("median whole pipeline: %8.2f s wall %8.2f s cpu  %6.1f ms cpu per table\n",
+              pw, pc, 1000 * pc / tables);
+  std::printf("pipeline / bare throughput: %.3f by median wall, %.3f by median cpu\n",
+              rw / pw, rc / pc);
+  return 0;
+}
+
+// Split halves: the awards from layouts 1..L against those from layouts
+// L+1..2L, two independent estimates of the same values.
+int RunConvergence(const CommandOptions& options, const std::vector<FullDeal>& deals) {
+  const int l = options.layouts;
+  int stable = 0, leading = 0, within = 0;
+  long total_diff = 0;
+  for (const FullDeal& deal : deals) {
+    const std::string call = ChooseScriptedCall(deal);
+    const Layouts layouts = NorthSouthLayouts(deal, call, 2 * l);
+    std::vector<DdTable> tables = SolveBatch(std::span<const FullDeal>(&deal, 1));
+    const std::vector<DdTable> rest = SolveStrains(
+        std::span<const FullDeal>(layouts.deals).subspan(1), NeededStrains(deal, call));
+    tables.insert(tables.end(), rest.begin(), rest.end());
+    const std::span<const DdTable> all(tables);
+    const DealAwards a = ScoreReachableContracts(deal, all.subspan(0, l), call);
+    DealAwards b = ScoreReachableContracts(deal, all.subspan(l, l), call);
+    // The halves' tables both start with a full table for the actual lie in
+    // the first only; the second half is solved in the needed strains,
+    // which is all the rule reads.
+    std::map<std::string, int> second;
+    for (const ScoredContract& c : b.contracts) second[c.text] = c.award;
+    int worst = 0;
+    for (const ScoredContract& c : a.contracts) {
+      const int other = second[c.text];
+      if (std::max(c.award, other) < 5) continue;  // a leading contract
+      ++leading;
+      const int diff = std::abs(c.award - other);
+      within += diff <= 1;
+      total_diff += diff;
+      worst = std::max(worst, diff);
+    }
+    stable += worst <= 1;
+    std::printf("deal %s %s: best %s / %s, worst award difference %d\n",
+                PbnDealText(deal).c_str(), call.c_str(), a.best.c_str(), b.best.c_str(),
+                worst);
+    std::fflush(stdout);
+  }
+  std::printf("%d layouts against %d others: %d of %zu deals with every leading contract "
+              "(award 5 or more) within one point; %d of %d leading contracts within one "
+              "point, mean difference %.2f\n",
+              l, l, stable, deals.size(), within, leading,
+              leading ? static_cast<double>(total_diff) / leading : 0.0);
+  return 0;
 }
 
 }  // namespace
@@ -76,57 +184,20 @@ double PipelineSeconds(const CommandOptions& options) {
 int RunBench(const CommandOptions& options) {
   try {
     InitSolver();
-    DDSInfo info;
-    GetDDSInfo(&info);
-    const std::vector<FullDeal> deals = GenerateDeals(options.deals, options.seed);
-    std::printf("deals %d, seed %llu, solver threads %d\n", options.deals,
-                static_cast<unsigned long long>(options.seed), info.noOfThreads);
-
-    // Two rounds of the bare solver and the pipeline, in turn and in both
-    // orders, so that other load on the machine and warm-up fall on both
-    // alike.
-    double raw = 0, pipeline = 0, raw_cpu = 0, pipeline_cpu = 0;
-    auto run_raw = [&](int round) {
-      const double cpu = CpuSeconds();
-      const double r = RawSolverSeconds(deals);
-      const double rc = CpuSeconds() - cpu;
-      std::printf("round %d raw CalcAllTables: %8.2f s  %6.2f deals/s  (cpu %7.2f s)\n",
-                  round, r, deals.size() / r, rc);
-      std::fflush(stdout);
-      raw += r;
-      raw_cpu += rc;
-    };
-    auto run_pipeline = [&](int round) {
-      const double cpu = CpuSeconds();
-      const double p = PipelineSeconds(options);
-      const double pc = CpuSeconds() - cpu;
-      std::printf("round %d whole pipeline:    %8.2f s  %6.2f deals/s  (cpu %7.2f s)\n",
-                  round, p, deals.size() / p, pc);
-      std::fflush(stdout);
-      pipeline += p;
-      pipeline_cpu += pc;
-    };
-    // Round 1 runs the bare solver first, round 2 the pipeline first.
-    run_raw(1);
-    run_pipeline(1);
-    run_pipeline(2);
-    run_raw(2);
-    const double n = 2.0 * deals.size();
-    std::printf("raw CalcAllTables:  %8.2f s  %6.2f deals/s  %6.1f ms cpu/deal\n", raw,
-                n / raw, 1000 * raw_cpu / n);
-    std::printf("whole pipeline:     %8.2f s  %6.2f deals/s  %6.1f ms cpu/deal\n",
-                pipeline, n / pipeline, 1000 * pipeline_cpu / n);
-    std::printf("pipeline / raw:     %8.3f  (by cpu time %.3f)\n", raw / pipeline,
-                raw_cpu / pipeline_cpu);
-
+    const std::vector<FullDeal> deals =
+        GenerateDeals(options.deals, options.seed, options.scripted_percent);
+    std::printf("deals %d, seed %llu, layouts %d\n", options.deals,
+                static_cast<unsigned long long>(options.seed), options.layouts);
+    const int status = options.converge ? RunConvergence(options, deals)
+                                        : RunThroughput(options, deals);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory:        %8.1f MB\n", usage.ru_maxrss / 1024.0);
+    std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "korvale-library: %s\n", e.what());
     return 1;
   }
-  return 0;
 }
 
 }  // namespace korvale::libtool

@@ -39,10 +39,14 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
     InitSolver();
     Progress progress(static_cast<int>(deals.size()), !options.quiet);
     AnalyseOptions analyse;
-    analyse.scripted_percent = options.scripted_percent;
+    analyse.layouts = options.layouts;
+    analyse.solved_path = options.solved;
+    analyse.share = options.share;
+    analyse.share_count = options.share_count;
     analyse.progress = [&](int done) { progress.Update(done); };
     const std::vector<LibraryDeal> library = AnalyseDeals(deals, analyse);
     progress.Finish();
+    if (options.share_count > 1) return 0;  // the solved file is the result
     WriteLibrary(options.out, RenderLibrary(library, origin));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "korvale-library: %s\n", e.what());
@@ -60,8 +64,10 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
 int RunGenerate(const CommandOptions& options) {
   const std::string origin = "built by korvale-library generate --deals " +
                              std::to_string(options.deals) + " --seed " +
-                             std::to_string(options.seed);
-  return Build(GenerateDeals(options.deals, options.seed), options, origin);
+                             std::to_string(options.seed) + " --layouts " +
+                             std::to_string(options.layouts);
+  return Build(GenerateDeals(options.deals, options.seed, options.scripted_percent),
+               options, origin);
 }
 
 int RunImport(const CommandOptions& options) {
@@ -166,6 +172,35 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
       options.seed = n;
     } else if (a == "--out") {
       if (!value(options.out)) return false;
+    } else if (a == "--solved") {
+      if (!value(options.solved)) return false;
+    } else if (a == "--solve-only") {
+      if (!value(v)) return false;
+      const std::size_t slash = v.find('/');
+      std::uint64_t k = 0;
+      if (slash == std::string::npos || !ParseNumber(v.substr(0, slash), 64, k) ||
+          !ParseNumber(v.substr(slash + 1), 64, n) || n < 2 || k >= n) {
+        error = "--solve-only must be K/N with 0 <= K < N <= 64";
+        return false;
+      }
+      options.share = static_cast<int>(k);
+      options.share_count = static_cast<int>(n);
+    } else if (a == "--converge") {
+      options.converge = true;
+    } else if (a == "--rounds") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 100, n) || n == 0) {
+        error = "--rounds must be a number from 1 to 100";
+        return false;
+      }
+      options.rounds = static_cast<int>(n);
+    } else if (a == "--layouts") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 200, n) || n == 0) {
+        error = "--layouts must be a number from 1 to 200";
+        return false;
+      }
+      options.layouts = static_cast<int>(n);
     } else if (a == "--scripted-percent") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 100, n)) {
@@ -184,7 +219,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
     error = command + " needs --deals N";
     return false;
   }
-  if ((command == "generate" || command == "import") && options.out.empty()) {
+  if (options.share_count > 1 && options.solved.empty()) {
+    error = "--solve-only needs --solved FILE";
+    return false;
+  }
+  if ((command == "generate" || command == "import") && options.out.empty() &&
+      options.share_count <= 1) {
     error = command + " needs --out DIR";
     return false;
   }

@@ -14,6 +14,11 @@ struct CommandOptions {
   std::uint64_t seed = 1;
   std::string out;
   int scripted_percent = 25;
+  int layouts = 24;  // North-South layouts per deal
+  int rounds = 3;    // bench rounds
+  bool converge = false;  // bench the awards' convergence instead
+  std::string solved;     // file of solved layouts to reuse and extend
+  int share = 0, share_count = 1;  // --solve-only K/N
   bool quiet = false;
   std::vector<std::string> inputs;  // PBN files ("-" = standard input)
 };

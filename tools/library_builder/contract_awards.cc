@@ -1,43 +1,87 @@
 #include "library_builder/contract_awards.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "library_builder/duplicate_score.h"
 
 namespace korvale::libtool {
 namespace {
 
-std::string ContractText(int level, int strain, bool doubled, int declarer) {
-  return {static_cast<char>('0' + level), StrainLetter(strain),
-          doubled ? 'X' : ' ', SeatLetter(declarer)};
+struct Spec {
+  int level = 0;  // 0 for the pass-out
+  int strain = 0;
+  bool doubled = false;
+  int declarer = kWest;
+  bool east_west = false;
+  bool own_choice = false;  // a contract East-West choose with their own calls
+};
+
+std::string ContractText(const Spec& c) {
+  if (c.level == 0) return "PASS";
+  return {static_cast<char>('0' + c.level), StrainLetter(c.strain),
+          c.doubled ? 'X' : ' ', SeatLetter(c.declarer)};
 }
 
-// East-West's score of a contract declared by `declarer`.
-int EastWestScore(const FullDeal& deal, const DdTable& dd, int level,
-                  int strain, bool doubled, int declarer) {
-  const bool east_west = IsEastWest(declarer);
-  const int score =
-      DuplicateScore(level, strain, doubled ? 1 : 0,
-                     Vulnerable(deal.vulnerability, east_west),
-                     dd.tricks[strain][declarer]);
-  return east_west ? score : -score;
+// Ranks (level, strain) in bidding order.
+int Rank(int level, int strain) {
+  static const int kOrder[] = {3, 2, 1, 0, 4};  // C < D < H < S < NT
+  return level * 5 + kOrder[strain];
 }
 
-// The class of East-West's best score: a slam bonus (at least 900), a game
-// bonus (at least 300), eight tricks or more in a part-score (at least 110),
-// or less than that.
-ResultClass ClassOf(int score) {
-  if (score >= 900) return ResultClass::kSlam;
-  if (score >= 300) return ResultClass::kGame;
-  if (score >= 110) return ResultClass::kPartScore;
-  return ResultClass::kPassOrLow;
+int GameLevel(int strain) { return strain == kNoTrump ? 3 : (strain <= 1 ? 4 : 5); }
+
+int LevelOf(std::string_view contract) {
+  return contract[0] >= '1' && contract[0] <= '7' ? contract[0] - '0' : 0;
+}
+
+bool EastWestContract(std::string_view contract) {
+  return contract.size() == 4 && (contract[3] == 'W' || contract[3] == 'E');
+}
+
+// East-West's score of a contract on one lie of the cards.
+int EastWestScore(const FullDeal& deal, const DdTable& dd, const Spec& c) {
+  if (c.level == 0) return 0;
+  const int score = DuplicateScore(c.level, c.strain, c.doubled ? 1 : 0,
+                                   Vulnerable(deal.vulnerability, c.east_west),
+                                   dd.tricks[c.strain][c.declarer]);
+  return c.east_west ? score : -score;
+}
+
+// A contract's possible scores on one layout, weights in thirds.
+struct Outcomes {
+  int score[2] = {0, 0};
+  int weight[2] = {3, 0};
+};
+
+Outcomes OutcomesOf(const FullDeal& deal, const DdTable& dd, const Spec& c) {
+  Outcomes o;
+  o.score[0] = EastWestScore(deal, dd, c);
+  if (c.east_west && c.level >= 6 && dd.tricks[c.strain][c.declarer] == c.level + 6) {
+    // One guess in three goes wrong: one down.
+    DdTable short_one = dd;
+    --short_one.tricks[c.strain][c.declarer];
+    o.score[1] = EastWestScore(deal, short_one, c);
+    o.weight[0] = 2;
+    o.weight[1] = 1;
+  }
+  return o;
+}
+
+int SignedImps(int difference) {
+  return difference < 0 ? -Imps(-difference) : Imps(difference);
+}
+
+// Rounds num / den (den > 0) to the nearest whole number, halves away from 0.
+long RoundDiv(long num, long den) {
+  return num >= 0 ? (num + den / 2) / den : -((-num + den / 2) / den);
 }
 
 }  // namespace
 
 const char* ResultClassName(ResultClass result) {
   switch (result) {
-    case ResultClass::kPassOrLow: return "pass-out or very low";
+    case ResultClass::kPassOrLow: return "pass-out or defence";
     case ResultClass::kPartScore: return "part-score";
     case ResultClass::kGame: return "game";
     case ResultClass::kSlam: return "slam";
@@ -56,76 +100,156 @@ int StrainOf(char letter) {
   }
 }
 
-DealAwards ScoreReachableContracts(const FullDeal& deal, const DdTable& dd,
-                                   std::string_view scripted_call) {
-  DealAwards result;
-  std::vector<ScoredContract>& all = result.contracts;
-  // Contracts East-West choose with their own calls; the best of them is 10.
-  std::vector<bool> own_choice;
+int EastWestTrumps(const FullDeal& deal, int strain) {
+  if (strain < 0 || strain >= kNoTrump) return 0;
+  return Length(deal, kWest, strain) + Length(deal, kEast, strain);
+}
 
-  const bool has_call = scripted_call.size() == 4 && scripted_call != "    ";
-  const bool scripted_double = has_call && scripted_call[2] == 'X';
+unsigned NeededStrains(const FullDeal& deal, std::string_view call) {
+  unsigned strains = 1u << kNoTrump;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (EastWestTrumps(deal, suit) >= 7) strains |= 1u << suit;
+  }
+  if (call.size() == 4 && call != "    " && StrainOf(call[2]) >= 0) {
+    strains |= 1u << StrainOf(call[2]);
+  }
+  return strains;
+}
 
+ResultClass ClassOfBest(std::string_view best) {
+  if (!EastWestContract(best)) return ResultClass::kPassOrLow;
+  const int level = LevelOf(best);
+  if (level >= 6) return ResultClass::kSlam;
+  return level >= GameLevel(StrainOf(best[1])) ? ResultClass::kGame
+                                                : ResultClass::kPartScore;
+}
+
+bool WildOverbid(const FullDeal& deal, std::string_view best,
+                 std::string_view contract) {
+  if (!EastWestContract(contract)) return false;
+  const int level = LevelOf(contract);
+  const int strain = StrainOf(contract[1]);
+  if (level >= LevelOf(best) + 2) return true;
+  const ResultClass best_class = ClassOfBest(best);
+  if (level >= 6 && best_class != ResultClass::kGame &&
+      best_class != ResultClass::kSlam) {
+    return true;
+  }
+  return strain != kNoTrump && EastWestTrumps(deal, strain) < 7;
+}
+
+int RuleAward(const FullDeal& deal, std::string_view best,
+              std::string_view contract, std::optional<int> loss) {
+  if (WildOverbid(deal, best, contract) || !loss) return 0;
+  // round(10 - 10 * L / 12) with L in hundredths: (12000 - 10 L) / 1200.
+  const long scaled = 12000L - 10L * *loss;
+  int award = scaled <= 0 ? 0 : static_cast<int>(std::min(10L, (scaled + 600) / 1200));
+  if (ClassOfBest(best) == ResultClass::kSlam && EastWestContract(contract) &&
+      contract[1] == best[1] && LevelOf(contract) == GameLevel(StrainOf(best[1]))) {
+    award = std::clamp(award, 2, 6);  // the sound underbid
+  }
+  return award;
+}
+
+DealAwards ScoreReachableContracts(const FullDeal& deal,
+                                   std::span<const DdTable> layouts,
+                                   std::string_view call) {
+  const bool has_call = call.size() == 4 && call != "    ";
+  const bool scripted_double = has_call && call[2] == 'X';
+  const int ns_seat = has_call ? SeatOf(call[0]) : -1;
+  const int ns_strain = has_call ? StrainOf(call[2]) : -1;
+  std::vector<int> ns_levels;
+  if (has_call && !scripted_double && (ns_seat == kNorth || ns_seat == kSouth) &&
+      ns_strain >= 0) {
+    if (call[1] >= '1' && call[1] <= '7') {
+      ns_levels = {call[1] - '0'};
+    } else if (call[1] == 'O' || call[1] == '0' || call[1] == 'U') {
+      // The dealer's cheapest level is 1; after an East-West call, 1 or 2.
+      ns_levels = call[0] == deal.dealer ? std::vector<int>{1} : std::vector<int>{1, 2};
+    }
+    if (call[3] == 'R' && !ns_levels.empty() && ns_levels.back() < 7) {
+      ns_levels.push_back(ns_levels.back() + 1);
+    }
+  }
+  // East-West always end above the lowest North-South bid.
+  const int floor_rank = ns_levels.empty() ? -1 : Rank(ns_levels.front(), ns_strain);
+
+  std::vector<Spec> specs;
   for (int level = 1; level <= 7; ++level) {
     for (int strain = 0; strain <= kNoTrump; ++strain) {
+      if (Rank(level, strain) <= floor_rank) continue;
+      const bool sound_strain = strain == kNoTrump || EastWestTrumps(deal, strain) >= 8;
       for (int declarer : {kWest, kEast}) {
         for (bool doubled : {false, true}) {
           if (doubled && !scripted_double) continue;
-          all.push_back({ContractText(level, strain, doubled, declarer),
-                         EastWestScore(deal, dd, level, strain, doubled,
-                                       declarer),
-                         0, true});
-          own_choice.push_back(!doubled);
+          specs.push_back({level, strain, doubled, declarer, true,
+                           !doubled && sound_strain});
         }
       }
     }
   }
-
-  // East-West's own best, for the class of the deal.
-  int own_best = 0;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (own_choice[i]) own_best = std::max(own_best, all[i].score);
+  if (!has_call) specs.push_back({0, 0, false, kWest, false, true});
+  for (int level : ns_levels) {
+    for (bool doubled : {false, true}) {
+      specs.push_back({level, ns_strain, doubled, ns_seat, false, true});
+    }
   }
-  result.result_class = ClassOf(own_best);
 
-  if (!has_call) {
-    all.push_back({"PASS", 0, 0, false});
-    own_choice.push_back(true);
-  } else if (!scripted_double) {
-    const int seat = SeatOf(scripted_call[0]);
-    const int strain = StrainOf(scripted_call[2]);
-    const char level_code = scripted_call[1];
-    std::vector<int> levels;
-    if (level_code >= '1' && level_code <= '7') {
-      levels = {level_code - '0'};
-    } else if (level_code == 'O' || level_code == '0' || level_code == 'U') {
-      levels = {1, 2};
-    }
-    if (scripted_call[3] == 'R' && !levels.empty()) {
-      levels.push_back(levels.back() + 1);
-    }
-    if ((seat == kNorth || seat == kSouth) && strain >= 0) {
-      for (int level : levels) {
-        if (level > 7) continue;
-        for (bool doubled : {false, true}) {
-          all.push_back({ContractText(level, strain, doubled, seat),
-                         EastWestScore(deal, dd, level, strain, doubled, seat),
-                         0, false});
-          own_choice.push_back(true);
+  const unsigned solved = NeededStrains(deal, call);
+  const int n = static_cast<int>(specs.size());
+  const int count = static_cast<int>(layouts.size());
+  std::vector<bool> known(n);
+  std::vector<std::vector<Outcomes>> outcomes(n);
+  for (int i = 0; i < n; ++i) {
+    known[i] = specs[i].level == 0 || ((solved >> specs[i].strain) & 1u);
+    if (!known[i]) continue;
+    for (const DdTable& dd : layouts) outcomes[i].push_back(OutcomesOf(deal, dd, specs[i]));
+  }
+  // Expected IMPs of a against b, in ninths of an IMP summed over layouts.
+  auto versus = [&](int a, int b) {
+    long sum = 0;
+    for (int l = 0; l < count; ++l) {
+      const Outcomes& x = outcomes[a][l];
+      const Outcomes& y = outcomes[b][l];
+      for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+          if (x.weight[i] && y.weight[j]) {
+            sum += x.weight[i] * y.weight[j] * SignedImps(x.score[i] - y.score[j]);
+          }
         }
       }
     }
-  }
+    return sum;
+  };
 
-  result.best_score = -1000000;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (own_choice[i] && all[i].score > result.best_score) {
-      result.best_score = all[i].score;
-      result.best = all[i].text;
+  int best = -1;
+  long best_worst = LONG_MIN;
+  for (int a = 0; a < n; ++a) {
+    if (!specs[a].own_choice || !known[a]) continue;
+    long worst = LONG_MAX;
+    for (int b = 0; b < n && worst > best_worst; ++b) {
+      if (b != a && specs[b].own_choice && known[b]) worst = std::min(worst, versus(a, b));
+    }
+    if (worst > best_worst) {
+      best_worst = worst;
+      best = a;
     }
   }
-  for (ScoredContract& contract : all) {
-    contract.award = AwardForLoss(result.best_score - contract.score);
+
+  DealAwards result;
+  result.layouts = count;
+  result.best = best >= 0 ? ContractText(specs[best]) : "PASS";
+  result.result_class = ClassOfBest(result.best);
+  for (int i = 0; i < n; ++i) {
+    ScoredContract c;
+    c.text = ContractText(specs[i]);
+    c.east_west = specs[i].east_west;
+    c.score = EastWestScore(deal, layouts[0], specs[i]);
+    if (known[i] && best >= 0) c.loss = RoundDiv(100 * versus(best, i), 9L * count);
+    c.award = RuleAward(deal, result.best, c.text, c.loss);
+    c.plausible = !WildOverbid(deal, result.best, c.text);
+    if (i == best) result.best_score = c.score;
+    result.contracts.push_back(std::move(c));
   }
   return result;
 }

@@ -2,6 +2,8 @@
 
 #include <dds/dll.h>
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 
 namespace korvale::libtool {
@@ -34,10 +36,10 @@ std::string ParContractText(const char* text) {
 
 void InitSolver() { SetMaxThreads(0); }
 
-std::vector<DdTable> SolveBatch(std::span<const FullDeal> deals) {
-  if (deals.size() > static_cast<std::size_t>(kSolverBatch)) {
-    throw SolverError("double-dummy solver: batch too large");
-  }
+namespace {
+
+// One solver call on at most as many deals as the solver takes at once.
+void SolveChunk(std::span<const FullDeal> deals, unsigned strains, DdTable* out) {
   auto input = std::make_unique<ddTableDeals>();
   auto output = std::make_unique<ddTablesRes>();
   input->noOfTables = static_cast<int>(deals.size());
@@ -48,17 +50,41 @@ std::vector<DdTable> SolveBatch(std::span<const FullDeal> deals) {
       }
     }
   }
-  int filter[DDS_STRAINS] = {0, 0, 0, 0, 0};
+  int filter[DDS_STRAINS];
+  for (int s = 0; s < DDS_STRAINS; ++s) filter[s] = (strains >> s) & 1u ? 0 : 1;
   const int rc = CalcAllTables(input.get(), -1, filter, output.get(), nullptr);
   if (rc != RETURN_NO_FAULT) throw SolverError(SolverMessage(rc));
-  std::vector<DdTable> tables(deals.size());
   for (std::size_t i = 0; i < deals.size(); ++i) {
+    out[i] = DdTable{};
     for (int strain = 0; strain < 5; ++strain) {
+      if (!((strains >> strain) & 1u)) continue;
       for (int seat = 0; seat < 4; ++seat) {
-        tables[i].tricks[strain][seat] =
-            output->results[i].resTable[strain][seat];
+        out[i].tricks[strain][seat] = output->results[i].resTable[strain][seat];
       }
     }
+  }
+}
+
+}  // namespace
+
+std::vector<DdTable> SolveBatch(std::span<const FullDeal> deals) {
+  if (deals.size() > static_cast<std::size_t>(kSolverBatch)) {
+    throw SolverError("double-dummy solver: batch too large");
+  }
+  std::vector<DdTable> tables(deals.size());
+  if (!deals.empty()) SolveChunk(deals, 0x1F, tables.data());
+  return tables;
+}
+
+std::vector<DdTable> SolveStrains(std::span<const FullDeal> deals, unsigned strains) {
+  strains &= 0x1F;
+  if (!strains) throw SolverError("double-dummy solver: no strain to solve");
+  const int per_call =
+      std::min<int>(kSolverBatch, MAXNOOFBOARDS / std::popcount(strains));
+  std::vector<DdTable> tables(deals.size());
+  for (std::size_t first = 0; first < deals.size(); first += per_call) {
+    const std::size_t n = std::min<std::size_t>(per_call, deals.size() - first);
+    SolveChunk(deals.subspan(first, n), strains, tables.data() + first);
   }
   return tables;
 }

@@ -27,6 +27,11 @@ void InitSolver();
 // Throws SolverError with the solver's message on failure.
 std::vector<DdTable> SolveBatch(std::span<const FullDeal> deals);
 
+// The trick tables of any number of deals, solved only in `strains` (bit s
+// for strain s; the other strains' entries are 0), in as few solver calls
+// as the solver's limits allow. Throws SolverError.
+std::vector<DdTable> SolveStrains(std::span<const FullDeal> deals, unsigned strains);
+
 struct Par {
   int score_ns = 0;        // par score from North-South's side
   std::string contracts;   // "EW 4S", "NS 5DX-1", several joined by ","

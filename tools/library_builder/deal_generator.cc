@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+
+#include "library_builder/scripted_call.h"
 
 namespace korvale::libtool {
 namespace {
+
+constexpr int kCallTries = 20000;
 
 int EastWestHcp(const FullDeal& deal) {
   return Hcp(deal, kEast) + Hcp(deal, kWest);
@@ -44,20 +49,34 @@ FullDeal DealGenerator::Shuffled() {
   return deal;
 }
 
-FullDeal DealGenerator::Next(int board) {
+FullDeal DealGenerator::Next(int board, bool with_call) {
   const int zone = DrawZone(rng_);
-  FullDeal deal = Shuffled();
-  while (!InZone(deal, zone)) deal = Shuffled();
-  deal.dealer = RotationDealer(board);
-  deal.vulnerability = RotationVulnerability(board);
-  return deal;
+  for (int tries = 0;;) {
+    FullDeal deal = Shuffled();
+    if (!InZone(deal, zone)) continue;
+    ++tries;
+    deal.dealer = RotationDealer(board);
+    deal.vulnerability = RotationVulnerability(board);
+    const std::string call = ChooseScriptedCall(deal);
+    const bool want_call = with_call && tries <= kCallTries;
+    if (want_call ? call != "    " && NorthSouthAgree(deal, call)
+                  : NorthSouthAgree(deal, "    ")) {
+      return deal;
+    }
+  }
 }
 
-std::vector<FullDeal> GenerateDeals(int count, std::uint64_t seed) {
+std::vector<FullDeal> GenerateDeals(int count, std::uint64_t seed,
+                                    int scripted_percent) {
   DealGenerator generator(seed);
   std::vector<FullDeal> deals;
   deals.reserve(count);
-  for (int board = 1; board <= count; ++board) deals.push_back(generator.Next(board));
+  int with_call = 0;
+  for (int board = 1; board <= count; ++board) {
+    const bool want = with_call * 100 < scripted_percent * board;
+    deals.push_back(generator.Next(board, want));
+    with_call += ChooseScriptedCall(deals.back()) != "    ";
+  }
   return deals;
 }
 

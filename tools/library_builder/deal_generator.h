@@ -12,6 +12,12 @@
 // 25-27, while with 20 HCP East-West cannot take eight tricks about as often
 // as they can; the mix gives about one slam in seven and one pass-out or very
 // low deal in twelve.)
+// North-South's hands must tell a sound story: a deal that should carry a
+// scripted call (while the share of such deals is below the scripted
+// percentage) is kept only when the rules find a call and the caller's
+// partner would pass throughout; any other deal only when neither
+// North-South hand would open. (When a zone yields no deal with a call in
+// 20000 shuffles, a deal without one is taken.)
 // The double-dummy analysis then decides where each deal's best result
 // really lies. Dealer and vulnerability follow the sixteen-board rotation.
 // The same seed gives the same deals on every machine.
@@ -28,15 +34,18 @@ class DealGenerator {
  public:
   explicit DealGenerator(std::uint64_t seed) : rng_(seed) {}
 
-  // The deal of board number `board` (from 1).
-  FullDeal Next(int board);
+  // The deal of board number `board` (from 1), with a scripted call or
+  // without.
+  FullDeal Next(int board, bool with_call);
 
  private:
   FullDeal Shuffled();
   Rng rng_;
 };
 
-// The deals of boards 1 to `count` for a seed.
-std::vector<FullDeal> GenerateDeals(int count, std::uint64_t seed);
+// The deals of boards 1 to `count` for a seed; `scripted_percent` of them
+// (as near as the zones allow) carry a scripted North-South call.
+std::vector<FullDeal> GenerateDeals(int count, std::uint64_t seed,
+                                    int scripted_percent = 25);
 
 }  // namespace korvale::libtool

@@ -63,14 +63,35 @@ class Chooser {
       const ScoredContract& c = awards.contracts[i];
       all_.Set(i);
       value_[std::clamp(c.award, 0, 10)].Set(i);
+      if (c.plausible) plausible_.Set(i);
       if (c.text == awards.best) top_ = i;
     }
     count_ = n;
     BuildCandidates();
   }
 
-  Shape Search() {
+  // The candidates that name the best contract itself: with or without its
+  // declarer.
+  std::vector<int> BestKeys() const {
+    std::vector<int> keys;
+    const std::string& t = awards_.best;
+    std::string any = t, own = t;
+    if (t != "PASS") {
+      const char doubling = t[2] == 'X' ? 'X' : (t[1] == 'N' ? 'T' : ' ');
+      any = std::string{t[0], t[1], doubling, ' '};
+      own = std::string{t[0], t[1], doubling, t[3]};
+    }
+    for (int k = 0; k < static_cast<int>(candidates_.size()); ++k) {
+      if (candidates_[k].key == any || candidates_[k].key == own) keys.push_back(k);
+    }
+    return keys;
+  }
+
+  // The best order of entries whose first entry is candidate `first` (the
+  // best contract, worth 10: the panel's top row names it).
+  Shape Search(int first) {
     Shape shape;
+    shape.Insert(0, first);
     long best = Evaluate(shape, nullptr);
     const int n = static_cast<int>(candidates_.size());
     // Greedy build: every candidate is tried first and last; the few that
@@ -80,10 +101,10 @@ class Chooser {
       std::vector<std::pair<long, int>> at_end;
       for (int k = 0; k < n; ++k) {
         if (shape.Has(k)) continue;
-        Shape last = shape, first = shape;
+        Shape last = shape, early = shape;
         last.Insert(last.size, k);
-        first.Insert(0, k);
-        at_end.push_back({std::max(Evaluate(last, nullptr), Evaluate(first, nullptr)), k});
+        early.Insert(1, k);
+        at_end.push_back({std::max(Evaluate(last, nullptr), Evaluate(early, nullptr)), k});
       }
       const int keep = std::min<int>(kShortList, at_end.size());
       std::partial_sort(at_end.begin(), at_end.begin() + keep, at_end.end(),
@@ -95,7 +116,7 @@ class Chooser {
       Shape step_shape;
       bool found = false;
       for (int j = 0; j < keep; ++j) {
-        for (int at = 0; at <= shape.size; ++at) {
+        for (int at = 1; at <= shape.size; ++at) {
           Shape trial = shape;
           trial.Insert(at, at_end[j].second);
           const long score = Evaluate(trial, nullptr);
@@ -113,7 +134,7 @@ class Chooser {
     // Local search: replace, drop or move one entry while anything improves.
     for (int round = 0; round < 4; ++round) {
       bool improved = false;
-      for (int i = 0; i < shape.size; ++i) {
+      for (int i = 1; i < shape.size; ++i) {
         for (int k = -1; k < n; ++k) {
           if (k >= 0 && shape.Has(k)) continue;
           Shape trial = shape;
@@ -131,7 +152,7 @@ class Chooser {
           }
         }
         if (i >= shape.size) break;
-        for (int to = 0; to < shape.size; ++to) {
+        for (int to = 1; to < shape.size; ++to) {
           if (to == i) continue;
           Shape trial = shape;
           const int moved = trial.keys[i];
@@ -175,7 +196,7 @@ class Chooser {
     int first = 0, highest = 0;
     for (int i = 0; i < n; ++i) {
       int p = 0;
-      total += BestPoints(group[i], &p);
+      total += BestPoints(group[i], &p, i == 0 ? 10 : -1);
       if (points) points[i] = p;
       if (i == 0) first = p;
       highest = std::max(highest, p);
@@ -184,33 +205,41 @@ class Chooser {
     // so entry 1 must hold the highest points.
     if (first < highest) total -= kTopFirstPenalty;
     int unused = 0;
-    total += BestPoints(all_ & ~claimed, &unused, /*fixed_zero=*/true);
+    total += BestPoints(all_ & ~claimed, &unused, 0);
     return total;
   }
 
   const Candidate& candidate(int k) const { return candidates_[k]; }
 
  private:
-  // The best points for a group of contracts, and the group's score: 1000
-  // for each contract within one point of its rule value, minus the total
-  // error (the best contract's error weighted). With `fixed_zero` the points
-  // are 0: the contracts no entry awards.
-  long BestPoints(const Bits& group, int* best_points, bool fixed_zero = false) const {
-    *best_points = 0;
+  // The best points for a group of contracts, and the group's score: for
+  // each contract within one point of its rule value 1000 when it is
+  // plausible and 250 when it is a wild overbid, minus the total error (the
+  // best contract's error weighted). With `fixed` >= 0 the points are fixed:
+  // 0 for the contracts no entry awards, 10 for the first entry.
+  long BestPoints(const Bits& group, int* best_points, int fixed) const {
+    *best_points = fixed < 0 ? 0 : fixed;
     if (group.Empty()) return 0;
-    int h[11];
-    for (int v = 0; v <= 10; ++v) h[v] = (group & value_[v]).Count();
+    int plausible[11], wild[11];
+    for (int v = 0; v <= 10; ++v) {
+      const Bits at = group & value_[v];
+      plausible[v] = (at & plausible_).Count();
+      wild[v] = at.Count() - plausible[v];
+    }
     const bool has_top = top_ >= 0 && group.Has(top_);
     long best = 0;
-    for (int p = 0; p <= (fixed_zero ? 0 : 10); ++p) {
+    const int low = fixed < 0 ? 0 : fixed, high = fixed < 0 ? 10 : fixed;
+    for (int p = low; p <= high; ++p) {
       long score = 0;
       for (int v = 0; v <= 10; ++v) {
-        if (!h[v]) continue;
+        const int h = plausible[v] + wild[v];
+        if (!h) continue;
         const int error = v > p ? v - p : p - v;
-        score += (error <= 1 ? 1000L : 0L) * h[v] - static_cast<long>(error) * h[v];
+        if (error <= 1) score += 1000L * plausible[v] + 250L * wild[v];
+        score -= static_cast<long>(error) * h;
       }
       if (has_top) score -= (kTopWeight - 1) * (10 - p);
-      if (p == 0 || score > best) {
+      if (p == low || score > best) {
         best = score;
         *best_points = p;
       }
@@ -279,6 +308,7 @@ class Chooser {
   const DealAwards& awards_;
   std::vector<Candidate> candidates_;
   Bits all_;
+  Bits plausible_;
   Bits value_[11];
   int count_ = 0;
   int top_ = -1;
@@ -293,6 +323,7 @@ std::string PointsText(int points) {
 
 void MeasureFidelity(const DealAwards& awards, EntryChoice& choice) {
   choice.east_west = choice.east_west_close = choice.all = choice.all_close = 0;
+  choice.plausible = choice.plausible_close = 0;
   for (const ScoredContract& c : awards.contracts) {
     const bool close =
         std::abs(LookupAward(c.text, choice.table) - c.award) <= 1;
@@ -302,12 +333,27 @@ void MeasureFidelity(const DealAwards& awards, EntryChoice& choice) {
       ++choice.east_west;
       choice.east_west_close += close;
     }
+    if (c.plausible) {
+      ++choice.plausible;
+      choice.plausible_close += close;
+    }
   }
 }
 
 EntryChoice ChooseAwardEntries(const DealAwards& awards) {
   Chooser chooser(awards);
-  const Shape shape = chooser.Search();
+  Shape shape;
+  long best = 0;
+  bool found = false;
+  for (int first : chooser.BestKeys()) {
+    const Shape trial = chooser.Search(first);
+    const long score = chooser.Evaluate(trial, nullptr);
+    if (!found || score > best) {
+      shape = trial;
+      best = score;
+      found = true;
+    }
+  }
   int points[kAwardEntryCount] = {};
   chooser.Evaluate(shape, points);
 

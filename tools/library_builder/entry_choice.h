@@ -3,6 +3,10 @@
 // the program's own award lookup reproduces the rule's award of every
 // reachable contract as closely as ten entries allow.
 //
+// Entry 1 is always the best contract itself, worth 10 (with or without its
+// declarer, whichever fits better), so the panel's top row names it. Only
+// reachable contracts are candidates.
+//
 // Method: the candidate entries are the contracts themselves (any declarer,
 // and by declarer where West and East differ), their doubled forms, and the
 // category words SLAM, GAME, PART and PASS. The order of the entries decides
@@ -11,10 +15,9 @@
 // contracts it awards. A greedy build (add the entry and position that gain
 // most) is followed by local search (replace, drop or move one entry) until
 // nothing improves. The objective counts the contracts whose lookup lies
-// within one point of the rule, then the total error, with the best contract
-// weighted so that it scores its full 10; the first entry must hold the
-// highest points (the panel marks reaching them as the top award). The
-// result is measured with LookupAward itself.
+// within one point of the rule (a plausible contract four times as much as
+// a wild overbid), then the total error. The result is measured with
+// LookupAward itself.
 
 #include <string>
 #include <vector>
@@ -28,6 +31,8 @@ struct EntryChoice {
   AwardTable table;        // ten 6-character entries, unused ones blank
   int east_west = 0;       // East-West contracts scored
   int east_west_close = 0; // ... whose lookup is within one point of the rule
+  int plausible = 0;       // contracts a sound pair could reach
+  int plausible_close = 0;
   int all = 0;             // every reachable contract
   int all_close = 0;
 };

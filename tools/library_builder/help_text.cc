@@ -48,9 +48,17 @@ OPTIONS
   --seed S              seed of the shuffle, 0 to 18446744073709551615
                         (default 1)
   --out DIR             the library directory; created when missing
-  --scripted-percent P  share of deals, in percent, that carry a scripted
-                        North-South call where the rules below find one
-                        (default 25; 0 for none)
+  --layouts L           North-South layouts per deal, the deal itself
+                        included (1 to 200, default 24)
+  --solved FILE         a file of solved layouts: deals found there are not
+                        solved again, newly solved ones are added, so an
+                        interrupted build resumes where it stopped
+  --solve-only K/N      with --solved: solve only deals 0-based n with
+                        n % N == K into the solved file and write no
+                        library (N processes side by side; a last run
+                        without it then solves nothing and writes DIR)
+  --scripted-percent P  share of generated deals, in percent, that carry a
+                        scripted North-South call (default 25; 0 for none)
   --quiet               no progress on standard error
   --help                this text
   --version             the version
@@ -77,43 +85,74 @@ SCRIPTED NORTH-SOUTH CALLS
   Made by the first North-South player to call (North when West or North
   deals, South when East or South deals), so that the call comes before the
   partner's first turn; a double by the North-South player right after the
-  first East-West player. Rules, first match wins (longest suit, the higher
-  of equal lengths):
-    weak          6+ card suit (not clubs), 5-10 HCP: 2 of it, note Weak;
-                  7+ cards (clubs too): 3 of it
+  first East-West player. Opening strength is 12+ HCP or the rule of 20
+  (HCP plus the lengths of the two longest suits reach 20). Rules, first
+  match wins (longest suit, the higher of equal lengths):
+    weak          5-10 HCP, a six-card suit (not clubs): 2 of it, note Weak;
+                  seven cards or more (clubs too): 3 of it
     intermediate  not the dealer, 6+ card suit, 11-15 HCP: 2 of it, note
                   Intermediate
-    raise         5+ card suit, 8-15 HCP, partner 4+ cards in it and 6-10
-                  HCP: the suit at the cheapest level, the partner raises
-    natural       5+ card suit with two of the top five honours, 9-16 HCP:
-                  the suit at the cheapest level, note Natural
     1NT           balanced (no singleton or void, at most one doubleton),
                   15-17 HCP: 1NT, no note
-    double        13+ HCP, no suit longer than 4, no void, and the East-West
-                  player before the doubler holds 12+ HCP: a double
-  A deal gets its call while the share of deals with a call is below the
-  --scripted-percent. The program turns an insufficient scripted bid into a
-  pass, and a cheapest-level bid that would need level 3 into a pass.
+    raise         opening strength, 5+ card suit, at most 16 HCP, partner
+                  4+ cards in it and 6-10 HCP: the suit at the cheapest
+                  level, the partner raises
+    natural       opening strength, 5+ card suit: the suit at the cheapest
+                  level, note Natural; not the dealer (it may be an
+                  overcall): two of the top five honours, at most 16 HCP
+    minor         the dealer, opening strength, no 5-card suit: the longer
+                  minor (diamonds with 4-4, clubs with 3-3), no note
+    double        the East-West player before the doubler has opening
+                  strength; the doubler 12+ HCP, at most two cards in the
+                  suit that player opens, 3+ in every other suit: a double
+  The caller's partner passes throughout (unless he raises), so he holds at
+  most 7 HCP, no weak-two or pre-empt hand and fewer than four cards in the
+  suit called. On a deal without a call neither North-South hand would open
+  (opening strength, or a weak two or pre-empt): generate draws again
+  until the North-South hands agree with the call or the silence it wants,
+  and --scripted-percent sets the share of deals with a call (import gives
+  every deal the call the rules find). The program turns an insufficient
+  scripted bid into a pass, and a cheapest-level bid that would need level
+  3 into a pass.
 
 AWARD RULE
-  Every final contract the auction can reach is scored for East-West with
-  duplicate scoring from the double-dummy tricks and the vulnerability:
-  every East-West contract (levels 1-7, each strain, West or East
-  declaring) undoubled, and doubled too when the scripted call is a double;
-  the pass-out when the deal has no scripted call; the scripted North-South
-  bid undoubled and doubled (at levels 1 and 2 for a cheapest-level bid,
-  and one level higher when the partner raises). The best of the contracts
-  East-West choose with their own calls is worth 10 points; every other
-  contract gets
-      award = max(0, round(10 - 10 * IMPs / 12))
-  where IMPs is what it loses against the best (halves round up; a doubled
-  contract scoring more than the best gets 10).
-  The ten entries of each AWARDS record (contracts with or without
-  declarer, doubled contracts, SLAM, GAME, PART, PASS) are chosen by a
-  greedy build and local search that use the program's own award lookup,
-  so that the lookup reproduces these awards as closely as ten entries
-  allow. Award fidelity is the share of reachable East-West contracts whose
-  lookup lies within one point of the rule; check prints it.
+  Reachable final contracts: every East-West contract (levels 1-7, each
+  strain, West or East declaring) above the lowest level of the scripted
+  North-South bid, undoubled, and doubled too when the scripted call is a
+  double; the pass-out when the deal has no scripted call; the scripted
+  North-South bid undoubled and doubled (at levels 1 and 2 for a
+  cheapest-level bid, and one level higher when the partner raises).
+  Expectation: East-West's hands stay; North-South's 26 cards are dealt
+  again --layouts times in all (the deal itself is the first layout), each
+  layout telling the same story: the same scripted call by the same rules
+  with a partner who passes, or two hands neither of which would open.
+  Every layout is solved double-dummy (CalcAllTables in batches, every
+  thread; only no trump, the suits where East-West hold seven cards or
+  more and the strain of the North-South bid). A slam that makes with no
+  trick to spare goes one down once in three: real declarers misguess. The
+  expected IMPs of one contract against another are the mean of their IMP
+  difference over the layouts.
+  Best: among the contracts a sound pair chooses with its own calls
+  (undoubled contracts in no trump or in an eight-card fit or longer, the
+  pass-out, leaving the North-South bid in or doubling it), the one whose
+  worst expected IMP result against any other is highest. It scores 10.
+  Every contract that loses L expected IMPs against the best gets
+      award = round(10 - 10 * L / 12), kept within 0 to 10 (halves up)
+  and then, as a panel would:
+    - a wild overbid scores 0: an East-West contract two or more levels
+      above the best, any slam when the best lies below game, any suit
+      contract in which East-West hold fewer than seven trumps;
+    - when the best is a slam, the game in its strain (3NT, 4 of a major,
+      5 of a minor) keeps 2 to 6 points: the sound underbid.
+  The pass-out and defending or doubling the North-South bid are always
+  priced.
+  The ten entries of each AWARDS record: entry 1 is the best contract
+  itself, worth 10; the other nine (contracts with or without declarer,
+  doubled contracts, SLAM, GAME, PART, PASS, only contracts the auction can
+  reach) are chosen by a greedy build and local search that use the
+  program's own award lookup, so that the lookup reproduces the rule on the
+  plausible contracts (all but the wild overbids) as closely as ten entries
+  allow. check prints that fidelity and the other figures with their goals.
 
 REFERENCE BIDDER (MISCDATA)
   East-West's combined HCP P decide: pass the deal out when P < 20 and

@@ -5,16 +5,20 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <span>
 #include <optional>
 #include <sstream>
 
 #include "library/deal_record.h"
 #include "library_builder/contract_awards.h"
 #include "library_builder/expert_files.h"
+#include "library_builder/hand_eval.h"
 #include "library_builder/library_files.h"
 #include "library_builder/pbn_reader.h"
 #include "library_builder/pbn_writer.h"
 #include "library_builder/record_faults.h"
+#include "library_builder/scripted_call.h"
 #include "table/award_lookup.h"
 
 namespace korvale::libtool {
@@ -60,6 +64,77 @@ std::optional<DdTable> ResultTable(const PbnTag& tag) {
     }
   }
   return table;
+}
+
+struct StoredValue {
+  std::optional<int> loss;
+  int award = 0;
+};
+
+bool TableNamesBest(const AwardTable& table, const std::string& best) {
+  const std::string& entry = table[0];
+  if (IsEmptyAwardEntry(entry) || AwardPoints(entry) != 10) return false;
+  if (best == "PASS") return entry.compare(0, 4, "PASS") == 0;
+  return EntryPass(best, entry) == AwardPass::kExact;
+}
+
+// The deal's figures against the goals of the award rule and the calls.
+void MeasureDeal(const FullDeal& deal, const std::string& call, const std::string& best,
+                 const DealAwards& reachable, const AwardTable& table,
+                 CheckReport& report) {
+  report.top_is_best += TableNamesBest(table, best);
+  const ResultClass result = ClassOfBest(best);
+  if (result == ResultClass::kSlam) {
+    const int strain = StrainOf(best[1]);
+    const char level = strain == kNoTrump ? '3' : (strain <= 1 ? '4' : '5');
+    ++report.slam_deals;
+    report.slam_game_kept +=
+        LookupAward(std::string{level, best[1], ' ', best[3]}, table) >= 2;
+  } else if (result != ResultClass::kGame) {
+    ++report.below_game_deals;
+    bool all_zero = true;
+    for (const ScoredContract& c : reachable.contracts) {
+      if (c.east_west && c.text[0] >= '6' && LookupAward(c.text, table) != 0) all_zero = false;
+    }
+    report.below_game_no_slam += all_zero;
+  }
+  // Textbook major-fit games.
+  const HandEval west = Evaluate(deal, kWest), east = Evaluate(deal, kEast);
+  const int hcp = west.hcp + east.hcp;
+  const int spades = west.lengths[0] + east.lengths[0];
+  const int hearts = west.lengths[1] + east.lengths[1];
+  const int major = spades >= hearts ? 0 : 1;
+  const int fit = std::max(spades, hearts);
+  if (call == "    " && hcp >= 26 && hcp <= 29 && west.shortest >= 2 &&
+      east.shortest >= 2 && (fit == 8 || fit == 9)) {
+    ++report.textbook;
+    const char declarer = east.lengths[major] > west.lengths[major] ? 'E' : 'W';
+    report.textbook_game +=
+        LookupAward(std::string{'4', major == 0 ? 'S' : 'H', ' ', declarer}, table) >= 7;
+  }
+  // First-seat one-level openings, and silent openers.
+  if (call == "    ") {
+    report.silent_openers += !NorthSouthAgree(deal, call);
+  } else if (call[2] != 'X' && SeatLetter(ScriptedBidSeat(deal.dealer)) == deal.dealer &&
+             call[0] == deal.dealer &&
+             (call[1] == '1' || call[1] == 'U' || call[1] == 'O' || call[1] == '0')) {
+    ++report.openings;
+    report.sound_openings += OpeningStrength(Evaluate(deal, SeatOf(call[0])));
+  }
+  // Entries that name a contract the auction cannot reach.
+  for (const std::string& entry : table) {
+    if (IsEmptyAwardEntry(entry)) continue;
+    const std::string word = entry.substr(0, 4);
+    if (word == "SLAM" || word == "SLAE" || word == "SLAW" || word == "GAME" ||
+        word == "PART") {
+      continue;
+    }
+    bool reached = false;
+    for (const ScoredContract& c : reachable.contracts) {
+      if (EntryPass(c.text, entry) == AwardPass::kExact) reached = true;
+    }
+    report.unreachable_entries += !reached;
+  }
 }
 
 void CheckMiscData(const std::string& text, CheckReport& report) {
@@ -144,20 +219,76 @@ void CheckDeal(int n, const std::string& record, const std::string& awards,
     report.faults.push_back(where + ": no complete [OptimumResultTable]");
     return;
   }
-  const DealAwards rule = ScoreReachableContracts(*deal, *dd, call);
-  ++report.result_classes[static_cast<int>(rule.result_class)];
+  const PbnTag* best_tag = game->Find("KorvaleBest");
+  const PbnTag* value_tag = game->Find("KorvaleExpectation");
+  if (!best_tag || !value_tag) {
+    report.faults.push_back(where + ": no [KorvaleBest] or [KorvaleExpectation]");
+    return;
+  }
+  std::map<std::string, StoredValue> stored;
+  for (const std::string& line : value_tag->section) {
+    std::istringstream in(line.size() > 4 ? line.substr(4) : "");
+    std::string loss;
+    int award = -1;
+    StoredValue value;
+    try {
+      if (line.size() < 4 || !(in >> loss >> award)) throw std::invalid_argument(line);
+      value.loss = ParseLossText(loss);
+    } catch (const std::exception&) {
+      report.faults.push_back(where + ": [KorvaleExpectation] line \"" + line +
+                              "\" is not contract, loss and award");
+      return;
+    }
+    value.award = award;
+    stored[line.substr(0, 4)] = value;
+  }
+  const std::string best = best_tag->value;
+  // The reachable contracts, from the deal and its call alone.
+  const DealAwards reachable =
+      ScoreReachableContracts(*deal, std::span<const DdTable>(&*dd, 1), call);
+  if (stored.size() != reachable.contracts.size()) {
+    report.faults.push_back(where + ": [KorvaleExpectation] holds " +
+                            std::to_string(stored.size()) + " contracts, " +
+                            std::to_string(reachable.contracts.size()) + " are reachable");
+    return;
+  }
+  auto best_value = stored.find(best);
+  if (best_value == stored.end() || best_value->second.loss != 0) {
+    report.faults.push_back(where + ": the best contract \"" + best +
+                            "\" is not a reachable contract that loses nothing");
+    return;
+  }
   const AwardTable table = ParseAwardRecord(awards);
-  for (const ScoredContract& c : rule.contracts) {
-    const int looked_up = LookupAward(c.text, table);
-    const bool close = std::abs(looked_up - c.award) <= 1;
-    ++report.all;
-    report.all_close += close;
-    if (c.east_west) {
-      ++report.east_west;
-      report.east_west_close += close;
-      report.east_west_exact += looked_up == c.award;
+  for (const ScoredContract& c : reachable.contracts) {
+    auto it = stored.find(c.text);
+    if (it == stored.end()) {
+      report.faults.push_back(where + ": no value for the reachable contract \"" +
+                              c.text + "\"");
+      return;
+    }
+    if (RuleAward(*deal, best, c.text, it->second.loss) != it->second.award) {
+      report.faults.push_back(where + ": " + c.text + " is awarded " +
+                              std::to_string(it->second.award) +
+                              ", the rule gives " +
+                              std::to_string(RuleAward(*deal, best, c.text, it->second.loss)));
+      return;
     }
   }
+  const ResultClass result = ClassOfBest(best);
+  ++report.result_classes[static_cast<int>(result)];
+  for (const ScoredContract& c : reachable.contracts) {
+    const int rule = stored[c.text].award;
+    const int looked_up = LookupAward(c.text, table);
+    const bool close = std::abs(looked_up - rule) <= 1;
+    ++report.all;
+    report.all_close += close;
+    if (!WildOverbid(*deal, best, c.text)) {
+      ++report.plausible;
+      report.plausible_close += close;
+      report.plausible_exact += looked_up == rule;
+    }
+  }
+  MeasureDeal(*deal, call, best, reachable, table, report);
 }
 
 std::string Percent(long part, long whole) {
@@ -249,11 +380,30 @@ std::string FormatCheckReport(const std::filesystem::path& dir,
     out += std::string(c == ResultClass::kSlam ? " " : ", ") + ResultClassName(c) +
            " " + std::to_string(count) + " (" + Percent(count, classified) + ")";
   }
-  out += "\n  award fidelity: " + Percent(r.east_west_close, r.east_west) + " of " +
-         std::to_string(r.east_west) +
-         " reachable East-West contracts within one point of the rule (" +
-         Percent(r.east_west_exact, r.east_west) + " exact); all " +
-         std::to_string(r.all) + " reachable contracts: " + Percent(r.all_close, r.all) + "\n";
+  out += "\n";
+  auto figure = [&out](const std::string& what, long part, long whole,
+                       const char* goal) {
+    out += "  " + what + ": " + std::to_string(part) + " of " + std::to_string(whole) +
+           " (" + Percent(part, whole) + "; goal " + goal + ")\n";
+  };
+  figure("award fidelity, plausible contracts within one point of the rule",
+         r.plausible_close, r.plausible, "95 %");
+  out += "    (" + Percent(r.plausible_exact, r.plausible) + " exact; all " +
+         std::to_string(r.all) + " reachable contracts: " + Percent(r.all_close, r.all) +
+         " within one point)\n";
+  figure("tables whose entry 1 is the best contract, worth 10", r.top_is_best, r.deals,
+         "100 %");
+  figure("slam deals whose game scores 2 or more", r.slam_game_kept, r.slam_deals, "90 %");
+  figure("deals below game where every slam scores 0", r.below_game_no_slam,
+         r.below_game_deals, "98 %");
+  figure("textbook major-fit games where 4M scores 7 or more", r.textbook_game, r.textbook,
+         "85 %");
+  figure("sound first-seat one-level North-South openings", r.sound_openings, r.openings,
+         "100 %");
+  out += "  silent North-South hands that would open: " + std::to_string(r.silent_openers) +
+         " (goal 0)\n";
+  out += "  entries naming an unreachable contract: " +
+         std::to_string(r.unreachable_entries) + " (goal 0)\n";
   out += "  reference distribution (MISCDATA): " + std::to_string(r.reference_sets) +
          " ten-deal sets\n";
   if (r.faults.empty()) {

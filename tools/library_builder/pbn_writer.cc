@@ -1,5 +1,8 @@
 #include "library_builder/pbn_writer.h"
 
+#include <cstdio>
+#include <stdexcept>
+
 #include "table/award_lookup.h"
 
 namespace korvale::libtool {
@@ -61,6 +64,28 @@ void Tag(std::string& out, const std::string& name, const std::string& value) {
 
 }  // namespace
 
+std::string LossText(std::optional<int> loss) {
+  if (!loss) return "-";
+  const int v = *loss < 0 ? -*loss : *loss;
+  char text[24];
+  std::snprintf(text, sizeof text, "%s%d.%02d", *loss < 0 ? "-" : "", v / 100, v % 100);
+  return text;
+}
+
+std::optional<int> ParseLossText(const std::string& text) {
+  if (text == "-") return std::nullopt;
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string digits = text.substr(negative ? 1 : 0);
+  const std::size_t dot = digits.find('.');
+  if (dot == std::string::npos || dot == 0 || dot > 4 || digits.size() != dot + 3 ||
+      digits.find_first_not_of("0123456789.") != std::string::npos ||
+      digits.find('.', dot + 1) != std::string::npos) {
+    throw std::invalid_argument("not a loss: " + text);
+  }
+  const int v = std::stoi(digits.substr(0, dot)) * 100 + std::stoi(digits.substr(dot + 1));
+  return negative ? -v : v;
+}
+
 std::string AwardsTagValue(const AwardTable& table) {
   std::string value;
   for (int k = 0; k < kAwardEntryCount; ++k) {
@@ -104,9 +129,10 @@ std::string LibraryPbn(const std::vector<LibraryDeal>& deals,
     Tag(out, "Result", "");
     Tag(out, "KorvaleScripted", d.scripted_call);
     Tag(out, "KorvaleAwards", AwardsTagValue(d.entries.table));
-    std::string note = "Best " + d.awards.best + " (E-W " +
-                       std::to_string(d.awards.best_score) + "). Awards: " +
-                       AwardsNote(d.entries.table) + ".";
+    std::string note = "Best " + d.awards.best + " over " +
+                       std::to_string(d.awards.layouts) + " layouts (E-W " +
+                       std::to_string(d.awards.best_score) +
+                       " on this lie). Awards: " + AwardsNote(d.entries.table) + ".";
     if (d.scripted_call != "    ") {
       note += " Scripted call: " + ScriptedNote(d.scripted_call) + ".";
     }
@@ -120,6 +146,11 @@ std::string LibraryPbn(const std::vector<LibraryDeal>& deals,
                StrainName(StrainLetter(strain)) + " " +
                std::to_string(d.dd.tricks[strain][seat]) + "\r\n";
       }
+    }
+    Tag(out, "KorvaleBest", d.awards.best);
+    Tag(out, "KorvaleExpectation", std::to_string(d.awards.layouts));
+    for (const ScoredContract& c : d.awards.contracts) {
+      out += c.text + " " + LossText(c.loss) + " " + std::to_string(c.award) + "\r\n";
     }
     out += "\r\n";
   }

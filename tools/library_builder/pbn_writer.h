@@ -2,10 +2,16 @@
 // LIBRARY.PBN: every deal of a library for review in any PBN viewer: the four
 // hands, dealer and vulnerability, the double-dummy table
 // ([OptimumResultTable]), the par ([OptimumScore], [ParContract]), the
-// scripted North-South call ([KorvaleScripted]) and the award entries
+// scripted North-South call ([KorvaleScripted]), the award entries
 // ([KorvaleAwards], the ten 6-character entries joined by commas), with a
-// readable [Note]. Lines end with CR LF.
+// readable [Note], the best contract ([KorvaleBest]) and the value of every
+// reachable contract
+// ([KorvaleExpectation "layouts"], then one line per contract: its
+// 4-character text, the expected IMPs it loses against the best, "-" where
+// its strain was not solved, and its award by the rule). Lines end with
+// CR LF.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +25,11 @@ std::string LibraryPbn(const std::vector<LibraryDeal>& deals,
 // The [KorvaleAwards] value of an award table, and back (nullopt-free: a
 // value that is not ten entries of six characters gives false).
 std::string AwardsTagValue(const AwardTable& table);
+
+// Hundredths of an IMP as "1.25" ("-" for none), and back; a malformed text
+// throws std::invalid_argument.
+std::string LossText(std::optional<int> loss);
+std::optional<int> ParseLossText(const std::string& text);
 bool ParseAwardsTagValue(const std::string& value, AwardTable& table);
 
 }  // namespace korvale::libtool

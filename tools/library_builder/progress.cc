@@ -19,7 +19,7 @@ void Progress::Update(int done) {
   const double seconds = std::chrono::duration<double>(now - start_).count();
   const double rate = seconds > 0 ? done / seconds : 0;
   const int left = rate > 0 ? static_cast<int>((total_ - done) / rate + 0.5) : 0;
-  std::fprintf(stderr, "%s%6d/%d deals %3d%%  %.1f deals/s  about %dm %02ds left%s",
+  std::fprintf(stderr, "%s%6d/%d deals %3d%%  %.2f deals/s  about %dm %02ds left%s",
                terminal_ ? "\r" : "", done, total_, done * 100 / total_, rate,
                left / 60, left % 60, terminal_ ? "  " : "\n");
   std::fflush(stderr);

@@ -1,30 +1,44 @@
 #pragma once
 // The scripted North-South call of a deal, chosen from the North-South hands
-// by a few simple rules (tried in this order):
+// by the rules a sound pair plays (tried in this order):
 //
 //   seat  the call is made by the first North-South player to call (North
 //         when West or North deals, South when East or South deals), so that
 //         the call always comes before the partner's first turn; a double by
 //         the North-South player who calls right after the first East-West
 //         player, so that it follows an East-West call.
-//   weak          6+ card suit (not clubs) and 5-10 HCP: a jump to 2 in it,
-//                 "2 x" with the note Weak; 7+ cards (clubs too): 3 in it.
-//   intermediate  not dealer, 6+ card suit, 11-15 HCP: 2 in it, Intermediate.
-//   raise         5+ card suit, 8-15 HCP, partner 4+ cards in it and 6-10
-//                 HCP: the suit at the cheapest level, the partner raises.
-//   natural       5+ card suit holding two of the top five honours,
-//                 9-16 HCP: the suit at the cheapest level, Natural.
+//   weak          5-10 HCP and a six-card suit (not clubs): 2 of it, note
+//                 Weak; a seven-card suit or longer (clubs too): 3 of it.
+//   intermediate  not the dealer, a six-card suit or longer, 11-15 HCP:
+//                 2 of it, note Intermediate.
 //   1NT           balanced (no singleton or void, at most one doubleton),
 //                 15-17 HCP: 1NT, no note.
-//   double        13+ HCP, no suit longer than 4, no void, and the East-West
-//                 player before the doubler holds 12+ HCP: a double, no note.
+//   raise         opening strength (12+ HCP or the rule of 20), a five-card
+//                 suit, at most 16 HCP, partner four cards in it and 6-10
+//                 HCP: the suit at the cheapest level, the partner raises.
+//   natural       opening strength and a five-card suit: the suit at the
+//                 cheapest level, note Natural; when the caller is not the
+//                 dealer the call may be an overcall, so the suit needs two
+//                 of the top five honours and the hand at most 16 HCP.
+//   minor         the dealer with opening strength and no five-card suit:
+//                 the longer minor (diamonds with 4-4, clubs with 3-3) at
+//                 the one level, no note.
+//   double        the East-West player before the doubler has opening
+//                 strength; the doubler has 12+ HCP, at most two cards in
+//                 the suit that player would open and three or more in each
+//                 other suit: a take-out double, no note.
 //
 // The longest suit decides (the higher-ranking of equal lengths). The
-// program plays the field as written: a bid that is insufficient when its
-// turn comes becomes a pass, and a cheapest-level bid that would need level 3
-// becomes a pass.
+// partner of the caller passes throughout (unless the call is a raise), so
+// a deal with a call needs a partner who would: at most 7 HCP, no weak-two
+// or pre-empt of his own, and fewer than four cards in the suit called. A
+// deal without a call needs two North-South hands of which neither would
+// open (opening strength, or a weak two or pre-empt). The program plays the
+// call as written: a bid that is insufficient when its turn comes becomes a
+// pass, and a cheapest-level bid that would need level 3 becomes a pass.
 
 #include <string>
+#include <string_view>
 
 #include "library_builder/full_deal.h"
 
@@ -32,6 +46,11 @@ namespace korvale::libtool {
 
 // The 4-character call field for the deal, or four blanks when no rule fits.
 std::string ChooseScriptedCall(const FullDeal& deal);
+
+// Whether the North-South hands of `deal` tell the story of `call` (four
+// blanks: silence): the rules above give that call and the caller's partner
+// would pass throughout, or, for silence, neither hand would open.
+bool NorthSouthAgree(const FullDeal& deal, std::string_view call);
 
 // The seat that makes a non-double scripted call for a dealer, and the seat
 // that makes a scripted double.

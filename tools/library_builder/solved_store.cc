@@ -1,0 +1,71 @@
+#include "library_builder/solved_store.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace korvale::libtool {
+namespace {
+
+const char kHex[] = "0123456789ABCDEF";
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string SolvedStore::Key(const FullDeal& deal, const std::string& call,
+                             unsigned strains) {
+  return PbnDealText(deal) + "|" + deal.dealer + deal.vulnerability + "|" + call + "|" +
+         kHex[strains & 0xF] + kHex[(strains >> 4) & 0xF];
+}
+
+SolvedStore::SolvedStore(std::filesystem::path path) : path_(std::move(path)) {
+  if (path_.empty()) return;
+  std::ifstream in(path_, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t bar = line.rfind('|');
+    if (bar == std::string::npos) continue;
+    const std::string tables_text = line.substr(bar + 1);
+    if (tables_text.empty() || tables_text.size() % 20) continue;  // a cut-off line
+    std::vector<DdTable> tables(tables_text.size() / 20);
+    bool sound = true;
+    for (std::size_t i = 0; i < tables_text.size() && sound; ++i) {
+      const int v = HexValue(tables_text[i]);
+      if (v < 0 || v > 13) sound = false;
+      tables[i / 20].tricks[(i % 20) / 4][i % 4] = v;
+    }
+    if (sound) known_[line.substr(0, bar)] = std::move(tables);
+  }
+}
+
+const std::vector<DdTable>* SolvedStore::Find(const FullDeal& deal, const std::string& call,
+                                              unsigned strains, std::size_t layouts) const {
+  auto it = known_.find(Key(deal, call, strains));
+  if (it == known_.end() || it->second.size() != layouts) return nullptr;
+  return &it->second;
+}
+
+void SolvedStore::Add(const FullDeal& deal, const std::string& call, unsigned strains,
+                      const std::vector<DdTable>& tables) {
+  if (path_.empty()) return;
+  std::string line = Key(deal, call, strains) + "|";
+  for (const DdTable& t : tables) {
+    for (const auto& row : t.tricks) {
+      for (int v : row) line += kHex[v & 0xF];
+    }
+  }
+  line += '\n';
+  std::FILE* f = std::fopen(path_.c_str(), "ab");
+  if (!f) throw std::runtime_error(path_.string() + ": cannot be written");
+  const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+  if (std::fclose(f) != 0 || !written) {
+    throw std::runtime_error(path_.string() + ": cannot be written");
+  }
+}
+
+}  // namespace korvale::libtool
