@@ -78,12 +78,14 @@ TEST(AwardRule, SlamDealsKeepCreditForTheGame) {
   EXPECT_EQ(thin.result_class, ResultClass::kSlam);
   auto t = AwardsOf(thin);
   EXPECT_EQ(t["4S W"], 6);  // 4.33 IMPs lost: 6.4
-  EXPECT_EQ(t["3N W"], 6);  // 3NT+2 likewise, not the slam's strain
+  EXPECT_EQ(t["3N W"], 6);  // 3NT+2 likewise
+  EXPECT_EQ(t["5S W"], 6);  // nothing short of the slam keeps more
   // The sound underbid keeps 2 to 6 whatever it loses; other contracts
   // follow the scale.
   EXPECT_EQ(RuleAward(deal, "6S W", "4S E", 1300), 2);
   EXPECT_EQ(RuleAward(deal, "6S W", "4S W", 0), 6);
   EXPECT_EQ(RuleAward(deal, "6S W", "3N W", 1300), 0);
+  EXPECT_EQ(RuleAward(deal, "6S W", "3N W", 100), 6);
   EXPECT_EQ(RuleAward(deal, "6N E", "3N W", 1300), 2);
   EXPECT_EQ(RuleAward(deal, "4S W", "3S W", 300), 8);   // 7.5 rounds up
   EXPECT_EQ(RuleAward(deal, "4S W", "4SXW", -250), 10);

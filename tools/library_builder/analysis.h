@@ -18,7 +18,7 @@ namespace korvale::libtool {
 
 // Layouts per deal in a shipped library: the awards of the leading
 // contracts move by less than a point beyond it (bench/LIBRARY.md).
-inline constexpr int kDefaultLayouts = 24;
+inline constexpr int kDefaultLayouts = 20;
 
 struct LibraryDeal {
   FullDeal deal;
@@ -28,6 +28,7 @@ struct LibraryDeal {
   DealAwards awards;
   EntryChoice entries;
   int layout_repeats = 0;  // layouts that fell back on the deal's own hands
+  std::string event, board;  // of an imported deal's source, if any
 };
 
 struct AnalyseOptions {

@@ -11,6 +11,7 @@
 
 #include "library_builder/analysis.h"
 #include "library_builder/deal_generator.h"
+#include "library_builder/import_deals.h"
 #include "library_builder/library_check.h"
 #include "library_builder/library_files.h"
 #include "library_builder/pbn_reader.h"
@@ -34,7 +35,7 @@ bool ParseNumber(const std::string& text, std::uint64_t max, std::uint64_t& valu
 }
 
 int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
-          const std::string& origin) {
+          const std::string& origin, const std::vector<ImportedDeal>* sources = nullptr) {
   try {
     InitSolver();
     Progress progress(static_cast<int>(deals.size()), !options.quiet);
@@ -44,7 +45,11 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
     analyse.share = options.share;
     analyse.share_count = options.share_count;
     analyse.progress = [&](int done) { progress.Update(done); };
-    const std::vector<LibraryDeal> library = AnalyseDeals(deals, analyse);
+    std::vector<LibraryDeal> library = AnalyseDeals(deals, analyse);
+    for (std::size_t i = 0; sources && i < library.size(); ++i) {
+      library[i].event = (*sources)[i].event;
+      library[i].board = (*sources)[i].board;
+    }
     progress.Finish();
     if (options.share_count > 1) return 0;  // the solved file is the result
     WriteLibrary(options.out, RenderLibrary(library, origin));
@@ -71,50 +76,25 @@ int RunGenerate(const CommandOptions& options) {
 }
 
 int RunImport(const CommandOptions& options) {
-  std::vector<FullDeal> deals;
+  ImportOptions import;
+  import.seats = options.east_west;
+  import.skip_bad = options.skip_bad;
+  import.quiet = options.quiet;
+  std::vector<ImportedDeal> imported;
   std::string origin = "imported by korvale-library from";
-  for (const std::string& name : options.inputs) {
-    std::string text;
-    if (name == "-") {
-      text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-      std::ifstream in(name, std::ios::binary);
-      if (!in) {
-        std::fprintf(stderr, "korvale-library: %s: cannot be read\n", name.c_str());
-        return 1;
-      }
-      text.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    const std::string shown = name == "-" ? "(standard input)" : name;
-    origin += " " + shown;
-    std::vector<PbnGame> games;
-    if (auto fault = ReadPbnGames(text, games)) {
-      std::fprintf(stderr, "korvale-library: %s:%d: %s\n", shown.c_str(),
-                   fault->line, fault->reason.c_str());
-      return 1;
-    }
-    for (const PbnGame& game : games) {
-      std::optional<PbnFault> fault;
-      std::optional<FullDeal> deal =
-          GameDeal(game, static_cast<int>(deals.size()) + 1, fault);
-      if (fault) {
-        std::fprintf(stderr, "korvale-library: %s:%d: %s\n", shown.c_str(),
-                     fault->line, fault->reason.c_str());
-        return 1;
-      }
-      if (deal) deals.push_back(*deal);
-    }
-  }
-  if (deals.empty()) {
+  if (!ReadImportDeals(options.inputs, import, imported, origin)) return 1;
+  if (imported.empty()) {
     std::fprintf(stderr, "korvale-library: no deals ([Deal] tags) found\n");
     return 1;
   }
-  if (deals.size() > static_cast<std::size_t>(kMaxDeals)) {
+  if (imported.size() > static_cast<std::size_t>(kMaxDeals)) {
     std::fprintf(stderr, "korvale-library: %zu deals, at most %d allowed\n",
-                 deals.size(), kMaxDeals);
+                 imported.size(), kMaxDeals);
     return 1;
   }
-  return Build(deals, options, origin);
+  std::vector<FullDeal> deals;
+  for (const ImportedDeal& d : imported) deals.push_back(d.deal);
+  return Build(deals, options, origin, &imported);
 }
 
 int RunCheck(const std::string& dir) {
@@ -172,6 +152,20 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
       options.seed = n;
     } else if (a == "--out") {
       if (!value(options.out)) return false;
+    } else if (a == "--skip-bad") {
+      options.skip_bad = true;
+    } else if (a == "--east-west") {
+      if (!value(v)) return false;
+      if (v == "keep") {
+        options.east_west = EastWestSeats::kKeep;
+      } else if (v == "rotate") {
+        options.east_west = EastWestSeats::kRotate;
+      } else if (v == "skip") {
+        options.east_west = EastWestSeats::kSkip;
+      } else {
+        error = "--east-west must be keep, rotate or skip";
+        return false;
+      }
     } else if (a == "--solved") {
       if (!value(options.solved)) return false;
     } else if (a == "--solve-only") {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "library_builder/import_deals.h"
+
 namespace korvale::libtool {
 
 struct CommandOptions {
@@ -14,11 +16,13 @@ struct CommandOptions {
   std::uint64_t seed = 1;
   std::string out;
   int scripted_percent = 25;
-  int layouts = 24;  // North-South layouts per deal
+  int layouts = 20;  // North-South layouts per deal (the library's: see analysis.h)
   int rounds = 3;    // bench rounds
   bool converge = false;  // bench the awards' convergence instead
   std::string solved;     // file of solved layouts to reuse and extend
   int share = 0, share_count = 1;  // --solve-only K/N
+  EastWestSeats east_west = EastWestSeats::kKeep;  // import
+  bool skip_bad = false;                           // import
   bool quiet = false;
   std::vector<std::string> inputs;  // PBN files ("-" = standard input)
 };

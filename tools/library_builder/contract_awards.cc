@@ -145,8 +145,13 @@ int RuleAward(const FullDeal& deal, std::string_view best,
   const long scaled = 12000L - 10L * *loss;
   int award = scaled <= 0 ? 0 : static_cast<int>(std::min(10L, (scaled + 600) / 1200));
   if (ClassOfBest(best) == ResultClass::kSlam && EastWestContract(contract) &&
-      contract[1] == best[1] && LevelOf(contract) == GameLevel(StrainOf(best[1]))) {
-    award = std::clamp(award, 2, 6);  // the sound underbid
+      LevelOf(contract) < 6) {
+    // Stopping short of the slam keeps at most 6; the game in its strain,
+    // the sound underbid, at least 2.
+    award = std::min(award, 6);
+    if (contract[1] == best[1] && LevelOf(contract) == GameLevel(StrainOf(best[1]))) {
+      award = std::max(award, 2);
+    }
   }
   return award;
 }

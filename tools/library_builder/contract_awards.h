@@ -34,8 +34,9 @@
 //  - a wild overbid scores 0: an East-West contract two or more levels above
 //    the best, any slam when the best is below game, and any suit contract in
 //    which East-West hold fewer than seven trumps;
-//  - when the best is an East-West slam, the game in its strain (3NT, 4 of a
-//    major, 5 of a minor) by either player scores at least 2 and at most 6.
+//  - when the best is an East-West slam, no East-West contract below the
+//    slam scores more than 6, and the game in its strain (3NT, 4 of a
+//    major, 5 of a minor) by either player scores at least 2.
 
 #include <array>
 #include <optional>

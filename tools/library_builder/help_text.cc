@@ -20,10 +20,15 @@ COMMANDS
   import     Builds the library from the deals of PBN files: the tags
              [Deal "N:..."], [Dealer] and [Vulnerable] (when [Dealer] or
              [Vulnerable] is missing, the sixteen-board rotation of the
-             [Board] number, or of the deal's position, is used). "-" reads
-             standard input. Every deal needs all four hands of 13 cards; a
-             faulty deal is refused with its file, line and reason, and DIR is
-             left untouched.
+             [Board] number, or of the deal's position, is used); "#" as a
+             tag's value repeats the previous board's. "-" reads standard
+             input. Every deal needs all four hands of 13 cards; a faulty
+             deal is refused with its file, line and reason, and DIR is left
+             untouched (with --skip-bad the board is dropped with that note
+             and the import goes on). A board with the same hands as an
+             earlier one is dropped with a note. [Event] and [Board] are
+             kept in LIBRARY.PBN. Every deal gets the scripted call the
+             rules below find.
   check      Validates every record of the library in DIR, names each fault
              (record and reason) and prints the library's figures: deals,
              share with a scripted call, spread of the best results, award
@@ -49,7 +54,13 @@ OPTIONS
                         (default 1)
   --out DIR             the library directory; created when missing
   --layouts L           North-South layouts per deal, the deal itself
-                        included (1 to 200, default 24)
+                        included (1 to 200, default 20)
+  --east-west MODE      import: keep (default) takes the seats as they are;
+                        rotate turns a deal whose North-South hold more
+                        HCP than East-West a quarter (hands, dealer and
+                        vulnerability) so that East-West hold the values;
+                        skip drops such a deal with a note
+  --skip-bad            import: drop a faulty board with a note and go on
   --solved FILE         a file of solved layouts: deals found there are not
                         solved again, newly solved ones are added, so an
                         interrupted build resumes where it stopped
@@ -142,8 +153,9 @@ AWARD RULE
     - a wild overbid scores 0: an East-West contract two or more levels
       above the best, any slam when the best lies below game, any suit
       contract in which East-West hold fewer than seven trumps;
-    - when the best is a slam, the game in its strain (3NT, 4 of a major,
-      5 of a minor) keeps 2 to 6 points: the sound underbid.
+    - when the best is a slam, no East-West contract below it scores more
+      than 6, and the game in its strain (3NT, 4 of a major, 5 of a minor)
+      keeps at least 2: the sound underbid.
   The pass-out and defending or doubling the North-South bid are always
   priced.
   The ten entries of each AWARDS record: entry 1 is the best contract

@@ -222,7 +222,7 @@ void CheckDeal(int n, const std::string& record, const std::string& awards,
   const PbnTag* best_tag = game->Find("KorvaleBest");
   const PbnTag* value_tag = game->Find("KorvaleExpectation");
   if (!best_tag || !value_tag) {
-    report.faults.push_back(where + ": no [KorvaleBest] or [KorvaleExpectation]");
+    ++report.without_values;
     return;
   }
   std::map<std::string, StoredValue> stored;
@@ -340,6 +340,13 @@ CheckReport CheckLibrary(const std::filesystem::path& dir) {
     CheckDeal(n, dealrec.substr(i * kDealRecordSize, kDealRecordSize),
               awards.substr(i * kAwardRecordSize, kAwardRecordSize),
               files[4] && i < games.size() ? &games[i] : nullptr, report);
+  }
+  if (report.without_values) {
+    report.faults.push_back(
+        "LIBRARY.PBN: " + std::to_string(report.without_values) +
+        " boards hold no [KorvaleBest] and [KorvaleExpectation]: built by an older "
+        "korvale-library, their awards cannot be checked against the rule; rebuild the "
+        "library");
   }
   if (files[4] && games.size() > static_cast<std::size_t>(report.deals)) {
     report.faults.push_back("LIBRARY.PBN: " + std::to_string(games.size()) +

@@ -50,6 +50,7 @@ struct CheckReport {
   int openings = 0, sound_openings = 0;
   int silent_openers = 0;
   int unreachable_entries = 0;
+  int without_values = 0;  // boards without the stored values of the rule
   int reference_sets = 0;
 };
 

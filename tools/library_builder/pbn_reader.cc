@@ -116,7 +116,15 @@ std::optional<PbnFault> ReadPbnGames(std::string_view text,
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   PbnGame game;
   auto close = [&] {
-    if (!game.tags.empty()) games.push_back(std::move(game));
+    if (game.tags.empty()) return;
+    // "#" stands for the previous game's value of the same tag.
+    if (!games.empty()) {
+      for (PbnTag& tag : game.tags) {
+        if (tag.value != "#") continue;
+        if (const PbnTag* before = games.back().Find(tag.name)) tag.value = before->value;
+      }
+    }
+    games.push_back(std::move(game));
     game = PbnGame{};
   };
   bool in_brace = false;

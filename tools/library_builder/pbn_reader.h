@@ -4,7 +4,8 @@
 // deal. Comments ("%" lines, "{...}" blocks, ";" to the end of a line) are
 // skipped; lines outside any game (such as a generator's closing summary)
 // are ignored. A game ends at an empty line, or where a tag it already holds
-// (other than [Note]) appears again.
+// (other than [Note]) appears again. A tag value "#" is the previous game's
+// value of that tag (PBN's copy mark).
 
 #include <optional>
 #include <string>

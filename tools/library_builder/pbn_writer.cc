@@ -112,10 +112,10 @@ std::string LibraryPbn(const std::vector<LibraryDeal>& deals,
                     "\r\n\r\n";
   for (std::size_t i = 0; i < deals.size(); ++i) {
     const LibraryDeal& d = deals[i];
-    Tag(out, "Event", "KORVALE deal library");
+    Tag(out, "Event", d.event.empty() ? "KORVALE deal library" : d.event);
     Tag(out, "Site", "-");
     Tag(out, "Date", "????.??.??");
-    Tag(out, "Board", std::to_string(i + 1));
+    Tag(out, "Board", d.board.empty() ? std::to_string(i + 1) : d.board);
     Tag(out, "West", "-");
     Tag(out, "North", "-");
     Tag(out, "East", "-");
