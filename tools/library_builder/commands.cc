@@ -16,6 +16,7 @@
 #include "library_builder/library_files.h"
 #include "library_builder/pbn_reader.h"
 #include "library_builder/progress.h"
+#include "library_builder/theme.h"
 
 namespace korvale::libtool {
 namespace {
@@ -64,15 +65,49 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
   return 0;
 }
 
+// The deals of the theme NAME (data/themes/NAME.theme from the current
+// directory) or of a theme file named by its path.
+bool ThemedDeals(const CommandOptions& options, std::vector<FullDeal>& deals) {
+  const std::string& name = options.theme;
+  const std::string path = name.find('/') != std::string::npos ||
+                                   name.ends_with(".theme")
+                               ? name
+                               : "data/themes/" + name + ".theme";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "korvale-library: %s: cannot be read\n", path.c_str());
+    return false;
+  }
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  std::string error;
+  const std::optional<Theme> theme = ParseTheme(text, error);
+  if (!theme) {
+    std::fprintf(stderr, "korvale-library: %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  try {
+    deals = ThemeDeals(*theme, options.deals, options.seed);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korvale-library: %s: %s\n", path.c_str(), e.what());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunGenerate(const CommandOptions& options) {
-  const std::string origin = "built by korvale-library generate --deals " +
-                             std::to_string(options.deals) + " --seed " +
-                             std::to_string(options.seed) + " --layouts " +
-                             std::to_string(options.layouts);
-  return Build(GenerateDeals(options.deals, options.seed, options.scripted_percent),
-               options, origin);
+  std::string origin = "built by korvale-library generate --deals " +
+                       std::to_string(options.deals) + " --seed " +
+                       std::to_string(options.seed) + " --layouts " +
+                       std::to_string(options.layouts);
+  if (options.theme.empty()) {
+    return Build(GenerateDeals(options.deals, options.seed, options.scripted_percent),
+                 options, origin);
+  }
+  std::vector<FullDeal> deals;
+  if (!ThemedDeals(options, deals)) return 1;
+  return Build(deals, options, origin + " --theme " + options.theme);
 }
 
 int RunImport(const CommandOptions& options) {
@@ -152,6 +187,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
       options.seed = n;
     } else if (a == "--out") {
       if (!value(options.out)) return false;
+    } else if (a == "--theme") {
+      if (!value(options.theme)) return false;
     } else if (a == "--skip-bad") {
       options.skip_bad = true;
     } else if (a == "--east-west") {

@@ -23,6 +23,7 @@ struct CommandOptions {
   int share = 0, share_count = 1;  // --solve-only K/N
   EastWestSeats east_west = EastWestSeats::kKeep;  // import
   bool skip_bad = false;                           // import
+  std::string theme;  // generate: a theme's name or file
   bool quiet = false;
   std::vector<std::string> inputs;  // PBN files ("-" = standard input)
 };

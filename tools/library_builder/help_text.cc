@@ -55,6 +55,9 @@ OPTIONS
   --out DIR             the library directory; created when missing
   --layouts L           North-South layouts per deal, the deal itself
                         included (1 to 200, default 20)
+  --theme NAME          generate: deals drawn until they meet the theme in
+                        data/themes/NAME.theme (a path ending in .theme
+                        names any file); see THEMES
   --east-west MODE      import: keep (default) takes the seats as they are;
                         rotate turns a deal whose North-South hold more
                         HCP than East-West a quarter (hands, dealer and
@@ -125,6 +128,21 @@ SCRIPTED NORTH-SOUTH CALLS
   every deal the call the rules find). The program turns an insufficient
   scripted bid into a pass, and a cheapest-level bid that would need level
   3 into a pass.
+
+THEMES
+  A theme file holds one condition per line, all of which must hold ("#"
+  starts a comment):
+    WHO MEASURE RANGE  WHO: north, south, east, west, opener (the first
+                       East-West player to call), responder, eastwest,
+                       northsouth; MEASURE: hcp, spades, hearts, diamonds,
+                       clubs, major (the longer major), minor, longest,
+                       balanced (RANGE yes or no); RANGE: 15-17, 5+, 4
+    dealer SEATS       the dealers allowed, in turn (north,east,...)
+    call KINDS         the scripted North-South calls allowed: none, weak,
+                       intermediate, natural, raise, double, 1nt, minor, any
+  The North-South hands still tell a sound story. Shipped themes (built
+  with generate --theme NAME --deals 200 --out data/themes/NAME):
+  notrump, strong2c, slam, overcalls, preempts, takeout, competitive.
 
 AWARD RULE
   Reachable final contracts: every East-West contract (levels 1-7, each

@@ -1,0 +1,73 @@
+#include "library_builder/theme.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "library_builder/hand_eval.h"
+#include "library_builder/scripted_call.h"
+#include "test_deals.h"
+
+namespace korvale::libtool {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Themes, ConditionsAndRefusals) {
+  std::string error;
+  const auto theme = ParseTheme(
+      "# 1NT\nopener balanced yes\nopener hcp 15-17  # strong\nresponder major 4+\n"
+      "dealer west,east\ncall none\n",
+      error);
+  ASSERT_TRUE(theme) << error;
+  EXPECT_EQ(theme->conditions.size(), 3u);
+  EXPECT_EQ(theme->dealers, "WE");
+  // West deals: West opens. kSpadeFit: West 15 HCP 5-3-2-3 (balanced), East
+  // four spades; North and South silent.
+  EXPECT_TRUE(MeetsTheme(*theme, DealFromPbn(kSpadeFit, 'W')));
+  // East deals: East (12 HCP) is the opener.
+  EXPECT_FALSE(MeetsTheme(*theme, DealFromPbn(kSpadeFit, 'E')));
+
+  const struct {
+    const char* text;
+    const char* error;
+  } bad[] = {
+      {"opener hcp\n", "line 1: a condition is WHO MEASURE RANGE"},
+      {"\nleft hcp 5\n", "line 2: \"left\" is not a seat or a pair"},
+      {"west points 5\n", "line 1: \"points\" is not a measure"},
+      {"west hcp 9-5\n", "line 1: \"9-5\" is not a range (15-17, 5+, 4)"},
+      {"west balanced 5\n", "line 1: balanced is yes or no"},
+      {"call weak,strong\n", "line 1: \"strong\" is not a call kind"},
+      {"dealer north,up\n", "line 1: \"up\" is not a seat"},
+  };
+  for (const auto& b : bad) {
+    EXPECT_FALSE(ParseTheme(b.text, error)) << b.text;
+    EXPECT_EQ(error, b.error);
+  }
+}
+
+TEST(Themes, ShippedThemesDrawDealsThatMeetThem) {
+  int themes = 0;
+  for (const auto& entry : fs::directory_iterator(KORVALE_THEMES_DIR)) {
+    if (entry.path().extension() != ".theme") continue;
+    ++themes;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    std::string error;
+    const auto theme = ParseTheme(text, error);
+    ASSERT_TRUE(theme) << entry.path() << ": " << error;
+    const std::vector<FullDeal> deals = ThemeDeals(*theme, 4, 1);
+    ASSERT_EQ(deals.size(), 4u);
+    for (const FullDeal& deal : deals) {
+      EXPECT_TRUE(MeetsTheme(*theme, deal)) << entry.path() << " " << PbnDealText(deal);
+      EXPECT_TRUE(NorthSouthAgree(deal, ChooseScriptedCall(deal))) << PbnDealText(deal);
+    }
+    EXPECT_EQ(ThemeDeals(*theme, 4, 1), deals);  // the seed decides
+  }
+  EXPECT_GE(themes, 7);
+}
+
+}  // namespace
+}  // namespace korvale::libtool

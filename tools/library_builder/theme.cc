@@ -1,0 +1,192 @@
+#include "library_builder/theme.h"
+
+#include <numeric>
+#include <sstream>
+#include <stdexcept>
+
+#include "library_builder/hand_eval.h"
+#include "library_builder/rng.h"
+#include "library_builder/scripted_call.h"
+
+namespace korvale::libtool {
+namespace {
+
+enum ThemeSeat { kWhoNorth, kWhoEast, kWhoSouth, kWhoWest, kOpener, kResponder, kEastWest,
+                 kNorthSouth };
+enum ThemeMeasure { kHcp, kSpades, kHearts, kDiamonds, kClubs, kMajor, kMinor, kLongest,
+                    kBalanced };
+
+constexpr int kMaxShuffles = 4000000;
+
+int IndexIn(const std::vector<std::string>& names, const std::string& word) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == word) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool ParseRange(const std::string& text, int& low, int& high) {
+  auto number = [](const std::string& s, int& v) {
+    if (s.empty() || s.size() > 2 || s.find_first_not_of("0123456789") != std::string::npos) {
+      return false;
+    }
+    v = std::stoi(s);
+    return true;
+  };
+  if (!text.empty() && text.back() == '+') {
+    high = 40;
+    return number(text.substr(0, text.size() - 1), low);
+  }
+  const std::size_t dash = text.find('-');
+  if (dash == std::string::npos) return number(text, low) && number(text, high);
+  return number(text.substr(0, dash), low) && number(text.substr(dash + 1), high) &&
+         low <= high;
+}
+
+// The kind of a scripted call field, as theme files name it.
+std::string CallKind(const std::string& call) {
+  if (call == "    ") return "none";
+  if (call[2] == 'X') return "double";
+  if (call[2] == 'N') return "1nt";
+  switch (call[3]) {
+    case 'W': return "weak";
+    case 'I': return "intermediate";
+    case 'N': return "natural";
+    case 'R': return "raise";
+    default: return "minor";
+  }
+}
+
+int Measure(const FullDeal& deal, int seat, int measure) {
+  const HandEval hand = Evaluate(deal, seat);
+  switch (measure) {
+    case kHcp: return hand.hcp;
+    case kSpades: case kHearts: case kDiamonds: case kClubs:
+      return hand.lengths[measure - kSpades];
+    case kMajor: return std::max(hand.lengths[0], hand.lengths[1]);
+    case kMinor: return std::max(hand.lengths[2], hand.lengths[3]);
+    case kLongest: return hand.length;
+    default: return Balanced(hand) ? 1 : 0;
+  }
+}
+
+}  // namespace
+
+std::optional<Theme> ParseTheme(const std::string& text, std::string& error) {
+  static const std::vector<std::string> kWho = {"north", "east", "south", "west",
+                                                "opener", "responder", "eastwest",
+                                                "northsouth"};
+  static const std::vector<std::string> kMeasures = {
+      "hcp", "spades", "hearts", "diamonds", "clubs", "major", "minor", "longest", "balanced"};
+  static const std::vector<std::string> kCalls = {"none",  "weak",   "intermediate", "natural",
+                                                  "raise", "double", "1nt", "minor", "any"};
+  Theme theme;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& reason) {
+      error = "line " + std::to_string(number) + ": " + reason;
+      return std::nullopt;
+    };
+    if (w[0] == "dealer" || w[0] == "call") {
+      if (w.size() != 2) return fail(w[0] + " takes one comma-separated list");
+      std::vector<std::string> items;
+      std::istringstream list(w[1]);
+      for (std::string item; std::getline(list, item, ',');) items.push_back(item);
+      if (w[0] == "dealer") {
+        theme.dealers.clear();
+        for (const std::string& item : items) {
+          const int seat = IndexIn({"north", "east", "south", "west"}, item);
+          if (seat < 0) return fail("\"" + item + "\" is not a seat");
+          theme.dealers += SeatLetter(seat);
+        }
+      } else {
+        for (const std::string& item : items) {
+          if (IndexIn(kCalls, item) < 0) return fail("\"" + item + "\" is not a call kind");
+        }
+        theme.calls = items;
+      }
+      continue;
+    }
+    if (w.size() != 3) return fail("a condition is WHO MEASURE RANGE");
+    ThemeCondition c;
+    c.who = IndexIn(kWho, w[0]);
+    c.measure = IndexIn(kMeasures, w[1]);
+    if (c.who < 0) return fail("\"" + w[0] + "\" is not a seat or a pair");
+    if (c.measure < 0) return fail("\"" + w[1] + "\" is not a measure");
+    if (c.measure == kBalanced) {
+      if (w[2] != "yes" && w[2] != "no") return fail("balanced is yes or no");
+      c.low = c.high = w[2] == "yes" ? 1 : 0;
+    } else if (!ParseRange(w[2], c.low, c.high)) {
+      return fail("\"" + w[2] + "\" is not a range (15-17, 5+, 4)");
+    }
+    theme.conditions.push_back(c);
+  }
+  return theme;
+}
+
+bool MeetsTheme(const Theme& theme, const FullDeal& deal) {
+  const int opener = deal.dealer == 'W' || deal.dealer == 'S' ? kWest : kEast;
+  for (const ThemeCondition& c : theme.conditions) {
+    int value = 0;
+    switch (c.who) {
+      case kOpener: value = Measure(deal, opener, c.measure); break;
+      case kResponder: value = Measure(deal, Partner(opener), c.measure); break;
+      case kEastWest:
+        value = Measure(deal, kEast, c.measure) + Measure(deal, kWest, c.measure);
+        break;
+      case kNorthSouth:
+        value = Measure(deal, kNorth, c.measure) + Measure(deal, kSouth, c.measure);
+        break;
+      default: value = Measure(deal, c.who, c.measure); break;
+    }
+    if (c.measure == kBalanced && (c.who == kEastWest || c.who == kNorthSouth)) {
+      value = value == 2 ? 1 : 0;  // both hands balanced
+    }
+    if (value < c.low || value > c.high) return false;
+  }
+  const std::string call = ChooseScriptedCall(deal);
+  const std::string kind = CallKind(call);
+  bool allowed = false;
+  for (const std::string& k : theme.calls) allowed |= k == kind || (k == "any" && kind != "none");
+  return allowed && NorthSouthAgree(deal, call);
+}
+
+std::vector<FullDeal> ThemeDeals(const Theme& theme, int count, std::uint64_t seed) {
+  Rng rng(seed);
+  std::vector<FullDeal> deals;
+  int cards[52];
+  std::iota(cards, cards + 52, 0);
+  for (int board = 1; board <= count; ++board) {
+    const char dealer = theme.dealers[(board - 1) % theme.dealers.size()];
+    bool found = false;
+    for (int tries = 0; tries < kMaxShuffles && !found; ++tries) {
+      Shuffle(cards, rng);
+      FullDeal deal;
+      for (int i = 0; i < 52; ++i) {
+        deal.hands[i / 13][cards[i] / 13] |= static_cast<std::uint16_t>(1u << (cards[i] % 13 + 2));
+      }
+      deal.dealer = dealer;
+      deal.vulnerability = RotationVulnerability(board);
+      if (MeetsTheme(theme, deal)) {
+        deals.push_back(deal);
+        found = true;
+      }
+    }
+    if (!found) {
+      throw std::runtime_error("board " + std::to_string(board) +
+                               ": no deal meets the theme in " +
+                               std::to_string(kMaxShuffles) + " shuffles");
+    }
+  }
+  return deals;
+}
+
+}  // namespace korvale::libtool
