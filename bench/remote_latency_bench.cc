@@ -145,7 +145,10 @@ struct Copy {
 };
 
 void SetUp(Copy& c, char seat, const std::string& partner) {
-  c.WaitFor("STRIKE");
+  // A key typed on the title screen is kept and ends the credits at once.
+  c.WaitFor("P R E S E N T S");
+  c.Type("\r");
+  c.WaitFor("TO EXIT");
   c.Type("e");
   c.WaitFor("DESIRED FILE");
   c.Type("party\r");
