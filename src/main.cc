@@ -20,6 +20,27 @@
 #include "platform/screen.h"
 #include "platform/terminal/terminal.h"
 
+namespace {
+
+// The current directory, however long: getcwd() allocates what it needs.
+std::string CurrentDirectory() {
+  char* path = getcwd(nullptr, 0);
+  if (path == nullptr) return "";
+  std::string directory(path);
+  std::free(path);
+  return directory;
+}
+
+// Said once the terminal is the user's again, so that nothing is lost under
+// the full screen.
+void PrintWarnings(const korvale::HostDisk& disk) {
+  for (const std::string& line : disk.Warnings()) {
+    std::fprintf(stderr, "korvale: %s\n", line.c_str());
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace korvale;
   std::string error;
@@ -31,8 +52,8 @@ int main(int argc, char** argv) {
       return 2;
     case Invocation::kPlay: break;
   }
-  char buffer[4096];
-  if (getcwd(buffer, sizeof buffer) == nullptr) {
+  const std::string current = CurrentDirectory();
+  if (current.empty()) {
     std::perror("korvale: cannot read the current directory");
     return 1;
   }
@@ -41,23 +62,24 @@ int main(int argc, char** argv) {
     return std::string(value ? value : "");
   };
   const PlaySite site =
-      ChoosePlayDirectory(buffer, InstalledDataDir(), env("XDG_DATA_HOME"), env("HOME"));
+      ChoosePlayDirectory(current, InstalledDataDir(), env("XDG_DATA_HOME"), env("HOME"));
   if (site.directory.empty()) {
     std::fprintf(stderr, "korvale: cannot prepare the play directory: %s\n",
                  site.error.c_str());
     return 1;
   }
-  if (site.directory != buffer && chdir(site.directory.c_str()) != 0) {
+  if (site.directory != current && chdir(site.directory.c_str()) != 0) {
     std::perror(("korvale: " + site.directory).c_str());
     return 1;
   }
+  HostDisk disk{site.directory};
   Terminal terminal;
   if (terminal.Install() != 0) {
     std::fprintf(stderr, "korvale: %s\n", terminal.Error().c_str());
+    PrintWarnings(disk);
     return 1;
   }
   try {
-    HostDisk disk{site.directory};
     SystemClock clock;
     Screen screen;
     HostPrinter printer(disk);
@@ -68,8 +90,10 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     Terminal::Restore();
     std::fprintf(stderr, "korvale: fatal error: %s\n", error.what());
+    PrintWarnings(disk);
     return 1;
   }
   terminal.Remove();
+  PrintWarnings(disk);
   return 0;
 }

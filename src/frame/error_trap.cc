@@ -32,8 +32,14 @@ Step CommunicationLost(Program& p, const RuntimeFault& fault) {
 Step DiskFull(Program& p) {
   ProgramState& st = p.st;
   ShowLine(p, "DISK FULL - REPLACE DISKETTE IN DRIVE ", 24, 1, st.TextColour);
-  PutTextDirect(p, 0, st.PersonalDirectory + ".", 24, 39,
-                AttributeFor(p, st.TextColour));
+  // An empty personal directory is the current one: it is named, not left
+  // as "DRIVE .". A long host path keeps its end, which tells most.
+  std::string where = st.PersonalDirectory.empty()
+                          ? p.disk.DirectoryName("")
+                          : st.PersonalDirectory;
+  constexpr size_t kRoom = 80 - 39;  // columns 39-80, the full stop included
+  if (where.size() + 1 > kRoom) where = "..." + where.substr(where.size() - (kRoom - 4));
+  PutTextDirect(p, 0, where + ".", 24, 39, AttributeFor(p, st.TextColour));
   WaitAnyKey(p);
   return kMainMenuKeep;
 }

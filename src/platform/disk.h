@@ -56,8 +56,9 @@ struct DirEntry {
 class Disk {
  public:
   virtual ~Disk() = default;
-  // Opens a file (not a directory: 75). A missing directory on the way
-  // gives 76; kRead of a missing file 53.
+  // Opens a file. A missing directory on the way gives 76; kRead of a
+  // missing file 53, and of a directory (or anything else that is not a
+  // regular file) 53 too; writing to one 75.
   virtual std::unique_ptr<File> Open(std::string_view path, OpenMode mode) = 0;
   // Whether a file (not a directory) of that name exists; false as well when
   // a directory on the way is missing or the name cannot be reached (75).
@@ -79,6 +80,15 @@ class Disk {
   // backslash ("" at the root).
   virtual int DefaultDrive() = 0;
   virtual std::string CurrentDirectory() = 0;
+  // The directory `path` names ("", "C:", "C:\BRIDGE\"), as the user
+  // should be told it in a message: on the host, the host directory. The
+  // default gives the DOS form, with the current directory for "".
+  virtual std::string DirectoryName(std::string_view path) {
+    if (!path.empty()) return std::string(path);
+    const int drive = DefaultDrive() >= 0 ? DefaultDrive() : 2;
+    return std::string(1, static_cast<char>('A' + drive)) + ":\\" +
+           CurrentDirectory();
+  }
   // The host device named for a device key ("LPT1", "COM1", "COM2") in the
   // DEVICES file, or "" when not mapped.
   virtual std::string DeviceSetting(std::string_view key) = 0;

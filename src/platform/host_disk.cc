@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -144,41 +145,137 @@ int FaultCodeForErrno(int host_errno) {
   }
 }
 
-HostDisk::HostDisk(std::string start_directory)
-    : start_(RealPath(start_directory).value_or(start_directory)) {
+HostDisk::HostDisk(std::string start_directory) : start_(start_directory) {
+  // Below a start directory too long for the host's calls (PATH_MAX), paths
+  // are handed to them relative to it; that needs it to be the process's
+  // current directory, as it is for the program.
+  if (char* cwd = ::getcwd(nullptr, 0)) {
+    start_is_cwd_ = start_directory == cwd;
+    std::free(cwd);
+  }
+  start_ = Real(start_directory).value_or(start_directory);
   ReadDevices();
 }
 
-void HostDisk::ReadDevices() {
-  std::string text;
-  try {
-    std::optional<std::string> name = FindEntry(start_, "DEVICES");
-    if (!name) return;
-    int fd = ::open(Join(start_, *name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    HostFile file(fd, *name);
-    text.resize(static_cast<size_t>(std::min<int64_t>(file.Size(), 1 << 20)));
-    text.resize(file.ReadAt(0, text.data(), text.size()));
-  } catch (const RuntimeFault&) {
-    return;  // an unreadable DEVICES file counts as none
+std::string HostDisk::Host(const std::string& path) const {
+  if (path.size() < PATH_MAX || !start_is_cwd_) return path;
+  if (path == start_) return ".";
+  if (start_ != "/" && Inside(path, start_)) return path.substr(start_.size() + 1);
+  return path;
+}
+
+std::optional<std::string> HostDisk::Real(const std::string& path) const {
+  if (path.size() < PATH_MAX) {
+    if (auto real = RealPath(path)) return real;
+    if (errno != ENAMETOOLONG) return std::nullopt;
   }
+  if (!start_is_cwd_) return std::nullopt;
+  // realpath() by hand, one component at a time through Host(). The start
+  // directory is real already (getcwd gives it so): a walk below it starts
+  // there.
+  std::vector<std::string> pending;  // components still to walk, last first
+  auto push = [&pending](std::string_view text) {
+    std::vector<std::string> parts;
+    size_t begin = 0;
+    while (begin <= text.size()) {
+      size_t end = text.find('/', begin);
+      if (end == std::string_view::npos) end = text.size();
+      parts.emplace_back(text.substr(begin, end - begin));
+      begin = end + 1;
+    }
+    pending.insert(pending.end(), parts.rbegin(), parts.rend());
+  };
+  std::string out = "/";
+  if (start_ != "/" && Inside(path, start_)) {
+    out = start_;
+    push(std::string_view(path).substr(std::min(path.size(), start_.size() + 1)));
+  } else {
+    push(path);
+  }
+  int links = 0;
+  while (!pending.empty()) {
+    std::string part = std::move(pending.back());
+    pending.pop_back();
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      size_t slash = out.rfind('/');
+      out = slash == 0 ? "/" : out.substr(0, slash);
+      continue;
+    }
+    std::string next = Join(out, part);
+    struct stat st;
+    if (::lstat(Host(next).c_str(), &st) != 0) return std::nullopt;
+    if (!S_ISLNK(st.st_mode)) {
+      out = std::move(next);
+      continue;
+    }
+    if (++links > 40) return std::nullopt;  // ELOOP, as the host counts
+    std::string target(PATH_MAX, '\0');
+    ssize_t length = ::readlink(Host(next).c_str(), target.data(), target.size());
+    if (length <= 0) return std::nullopt;
+    target.resize(static_cast<size_t>(length));
+    if (target[0] == '/') out = "/";
+    push(target);
+  }
+  return out;
+}
+
+DeviceSettings ParseDevices(std::string_view text, const std::string& start) {
+  DeviceSettings settings;
   size_t begin = 0;
   while (begin < text.size()) {
     size_t end = text.find('\n', begin);
     if (end == std::string::npos) end = text.size();
-    std::string line = Trim(std::string_view(text).substr(begin, end - begin));
+    std::string line = Trim(text.substr(begin, end - begin));
     begin = end + 1;
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
     std::string key = DosUpper(Trim(line.substr(0, equals)));
     std::string value = Trim(line.substr(equals + 1));
-    settings_[key] = value;
+    settings.values[key] = value;
     if (key.size() == 2 && key[1] == ':' && key[0] >= 'A' && key[0] <= 'Z') {
-      if (!value.empty() && value[0] != '/') value = Join(start_, value);
-      roots_[key[0] - 'A'] = value;
+      if (!value.empty() && value[0] != '/') value = Join(start, value);
+      settings.roots[key[0] - 'A'] = value;
     }
   }
+  return settings;
+}
+
+void HostDisk::ReadDevices() {
+  std::string text;
+  std::optional<std::string> name;
+  try {
+    name = FindEntry(Host(start_), "DEVICES");
+  } catch (const RuntimeFault&) {
+    return;  // an unreadable start directory has no DEVICES to speak of
+  }
+  if (!name) return;
+  const std::string path = Join(start_, *name);
+  // A FIFO would hold the start in open() and a device might do anything on
+  // it: only a regular file is opened, and that is checked again on the
+  // open file.
+  struct stat st;
+  int fd = -1;
+  if (::lstat(Host(path).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    fd = ::open(Host(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  }
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    warnings_.push_back(path + " is not a regular file: ignored");
+    return;
+  }
+  try {
+    HostFile file(fd, *name);
+    text.resize(static_cast<size_t>(std::min<int64_t>(file.Size(), 1 << 20)));
+    text.resize(file.ReadAt(0, text.data(), text.size()));
+  } catch (const RuntimeFault& fault) {
+    warnings_.push_back(path + " cannot be read: ignored (" + fault.what() + ")");
+    return;
+  }
+  DeviceSettings settings = ParseDevices(text, start_);
+  settings_ = std::move(settings.values);
+  roots_ = std::move(settings.roots);
 }
 
 std::string HostDisk::DriveRoot(int drive) const {
@@ -195,14 +292,24 @@ std::string HostDisk::DeviceSetting(std::string_view key) {
   return it == settings_.end() ? "" : it->second;
 }
 
+std::string HostDisk::DirectoryName(std::string_view path) {
+  try {
+    std::string root;
+    // "" is the current directory: the default drive's root here.
+    return WalkTo(path.empty() ? DosPath{} : ParseDosPattern(path), path, &root);
+  } catch (const RuntimeFault&) {
+    return std::string(path);
+  }
+}
+
 std::string HostDisk::RealRoot(int drive) const {
   std::string root = DriveRoot(drive);
   std::string letter =
       drive < 0 ? "the default drive" : std::string(1, 'A' + drive) + ":";
   std::optional<std::string> real;
   struct stat st;
-  if (!root.empty()) real = RealPath(root);
-  if (!real || ::stat(real->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+  if (!root.empty()) real = Real(root);
+  if (!real || ::stat(Host(*real).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     throw RuntimeFault(fault::kDiskNotReady, "drive " + letter + " not ready");
   }
   return *real;
@@ -213,11 +320,11 @@ std::string HostDisk::WalkTo(const DosPath& path, std::string_view text,
   *root = RealRoot(path.drive);
   std::string dir = *root;
   for (const std::string& component : path.directories) {
-    std::optional<std::string> host = FindEntry(dir, component);
+    std::optional<std::string> host = FindEntry(Host(dir), component);
     std::optional<std::string> real;
-    if (host) real = RealPath(Join(dir, *host));
+    if (host) real = Real(Join(dir, *host));
     struct stat st;
-    if (!real || ::stat(real->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (!real || ::stat(Host(*real).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
       throw RuntimeFault(fault::kPathNotFound,
                          "path not found: " + std::string(text));
     }
@@ -235,21 +342,21 @@ HostDisk::Target HostDisk::Resolve(std::string_view text) const {
   }
   Target target;
   std::string dir = WalkTo(path, text, &target.root);
-  std::optional<std::string> host = FindEntry(dir, path.name);
+  std::optional<std::string> host = FindEntry(Host(dir), path.name);
   if (!host) {
     target.host_path = Join(dir, DosUpper(path.name));
     return target;
   }
   target.host_path = Join(dir, *host);
   struct stat st;
-  if (::lstat(target.host_path.c_str(), &st) != 0) {
+  if (::lstat(Host(target.host_path).c_str(), &st) != 0) {
     HostFault(errno, "stat", text);
   }
   if (S_ISLNK(st.st_mode)) {
-    std::optional<std::string> real = RealPath(target.host_path);
+    std::optional<std::string> real = Real(target.host_path);
     if (!real || !Inside(*real, target.root)) Outside(text);
     target.host_path = *real;
-    if (::stat(real->c_str(), &st) != 0) HostFault(errno, "stat", text);
+    if (::stat(Host(*real).c_str(), &st) != 0) HostFault(errno, "stat", text);
   }
   target.exists = true;
   target.is_regular = S_ISREG(st.st_mode);
@@ -258,23 +365,44 @@ HostDisk::Target HostDisk::Resolve(std::string_view text) const {
 
 std::unique_ptr<File> HostDisk::Open(std::string_view path, OpenMode mode) {
   Target target = Resolve(path);
-  if (target.exists && !target.is_regular) {
+  // Only a regular file is a file: a directory, FIFO or device read by name
+  // is not there, and none can be written.
+  if (target.exists && !target.is_regular && mode != OpenMode::kRead) {
     throw RuntimeFault(fault::kPathFileAccess,
                        "not a file: " + std::string(path));
   }
-  if (!target.exists && mode == OpenMode::kRead) {
+  if (!target.is_regular && mode == OpenMode::kRead) {
     throw RuntimeFault(fault::kFileNotFound,
                        "file not found: " + std::string(path));
   }
-  int flags = O_CLOEXEC | O_NOFOLLOW;
+  // Never O_TRUNC here: the file is emptied only once it has been checked.
+  int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   switch (mode) {
     case OpenMode::kRead: flags |= O_RDONLY; break;
-    case OpenMode::kReadWrite: flags |= O_RDWR | O_CREAT; break;
-    case OpenMode::kReplace: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case OpenMode::kReadWrite:
+    case OpenMode::kReplace: flags |= O_RDWR | O_CREAT; break;
   }
-  int fd = ::open(target.host_path.c_str(), flags, 0666);
+  int fd = ::open(Host(target.host_path).c_str(), flags, 0666);
   if (fd < 0) HostFault(errno, "open", path);
-  return std::make_unique<HostFile>(fd, std::string(path));
+  auto file = std::make_unique<HostFile>(fd, std::string(path));
+  // What was opened may not be what was looked at a moment before.
+  struct stat st;
+  if (::fstat(fd, &st) != 0) HostFault(errno, "stat", path);
+  if (!S_ISREG(st.st_mode)) {
+    throw RuntimeFault(mode == OpenMode::kRead ? fault::kFileNotFound
+                                               : fault::kPathFileAccess,
+                       "not a file: " + std::string(path));
+  }
+  // Another name of the same file may lie outside the drive (ln ../x GAME1);
+  // writing through this one would write there.
+  if (mode != OpenMode::kRead && st.st_nlink > 1) {
+    throw RuntimeFault(fault::kPathFileAccess,
+                       "file has other names (hard links): " + std::string(path));
+  }
+  if (mode == OpenMode::kReplace && st.st_size != 0 && ::ftruncate(fd, 0) != 0) {
+    HostFault(errno, "truncate", path);
+  }
+  return file;
 }
 
 bool HostDisk::Exists(std::string_view path) {
@@ -297,7 +425,7 @@ void HostDisk::Remove(std::string_view path) {
     throw RuntimeFault(fault::kPathFileAccess,
                        "not a file: " + std::string(path));
   }
-  if (::unlink(target.host_path.c_str()) != 0) HostFault(errno, "remove", path);
+  if (::unlink(Host(target.host_path).c_str()) != 0) HostFault(errno, "remove", path);
 }
 
 void HostDisk::Rename(std::string_view from, std::string_view to) {
@@ -316,12 +444,12 @@ void HostDisk::Rename(std::string_view from, std::string_view to) {
     throw RuntimeFault(fault::kPathFileAccess,
                        "not a file: " + std::string(dest.exists ? to : from));
   }
-  if (::rename(source.host_path.c_str(), dest.host_path.c_str()) != 0) {
+  if (::rename(Host(source.host_path).c_str(), Host(dest.host_path).c_str()) != 0) {
     HostFault(errno, "rename", from);
   }
   // The rename itself must survive a crash too: sync its directory.
-  std::string dir = dest.host_path.substr(0, dest.host_path.rfind('/') + 1);
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::string dir = dest.host_path.substr(0, dest.host_path.rfind('/'));
+  int fd = ::open(Host(dir.empty() ? "/" : dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
@@ -333,12 +461,12 @@ std::vector<DirEntry> HostDisk::List(std::string_view pattern) {
   std::string root;
   std::string dir = WalkTo(path, pattern, &root);
   std::vector<std::pair<DirEntry, bool>> found;  // entry, host name differs
-  for (const std::string& host : ReadDirectory(dir)) {
+  for (const std::string& host : ReadDirectory(Host(dir))) {
     if (!IsValidDosName(host) || !MatchesDosPattern(path.name, host)) continue;
     std::string full = Join(dir, host);
-    std::optional<std::string> real = RealPath(full);
+    std::optional<std::string> real = Real(full);
     struct stat st;
-    if (!real || !Inside(*real, root) || ::stat(real->c_str(), &st) != 0 ||
+    if (!real || !Inside(*real, root) || ::stat(Host(*real).c_str(), &st) != 0 ||
         !S_ISREG(st.st_mode)) {
       continue;
     }
@@ -361,7 +489,7 @@ std::vector<DirEntry> HostDisk::List(std::string_view pattern) {
 int64_t HostDisk::FreeSpace(std::string_view path) {
   std::string root = RealRoot(DriveOfPath(path));
   struct statvfs vfs;
-  if (::statvfs(root.c_str(), &vfs) != 0) HostFault(errno, "statvfs", path);
+  if (::statvfs(Host(root).c_str(), &vfs) != 0) HostFault(errno, "statvfs", path);
   return static_cast<int64_t>(vfs.f_bavail) *
          static_cast<int64_t>(vfs.f_frsize);
 }

@@ -24,15 +24,31 @@
 // 8.3 names cannot be reached and are not listed. Symbolic links are
 // followed only while they stay inside the drive's root; a link that leads
 // outside (or nowhere) is refused with 75.
+//
+// Hostile entries. Only regular files are files: opening anything else for
+// reading finds nothing (53), for writing is refused (75), and no open ever
+// blocks on a FIFO or a device. A file with more than one hard link is never
+// opened for writing (75): another of its names may lie outside the drive.
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/disk.h"
 #include "platform/dos_path.h"
 
 namespace korvale {
+
+// What a DEVICES file says: every "KEY=value" line with its key upper-cased,
+// and the host directory of each drive letter it maps (a relative value is
+// taken from `start`, the start directory).
+struct DeviceSettings {
+  std::map<std::string, std::string> values;
+  std::array<std::string, 26> roots;
+};
+DeviceSettings ParseDevices(std::string_view text, const std::string& start);
 
 // The program's code for a host errno: ENOENT 53, ENOTDIR 76, ENOSPC,
 // EDQUOT and EFBIG 61, EACCES and EPERM 75, EROFS 70, EMFILE and ENFILE 67,
@@ -43,8 +59,14 @@ int FaultCodeForErrno(int host_errno);
 class HostDisk : public Disk {
  public:
   // `start_directory` is the host directory the program starts in; DEVICES is
-  // read from it once, here.
+  // read from it once, here. A DEVICES that is not a regular file (a FIFO, a
+  // device, a directory, a symbolic link) is never opened for reading and
+  // counts as none; Warnings() then says so.
   explicit HostDisk(std::string start_directory);
+
+  // What the user should hear about the set-up once the terminal is theirs
+  // again: one line each.
+  const std::vector<std::string>& Warnings() const { return warnings_; }
 
   std::unique_ptr<File> Open(std::string_view path, OpenMode mode) override;
   bool Exists(std::string_view path) override;
@@ -57,6 +79,9 @@ class HostDisk : public Disk {
   int DefaultDrive() override { return -1; }
   std::string CurrentDirectory() override { return ""; }
   std::string DeviceSetting(std::string_view key) override;
+  // The host directory the path leads to; the path itself when it leads
+  // nowhere.
+  std::string DirectoryName(std::string_view path) override;
 
   // The host directory a drive letter (0 = A:) maps to, as configured; ""
   // when it is not mapped. -1 gives the default drive's root.
@@ -71,6 +96,11 @@ class HostDisk : public Disk {
   };
 
   void ReadDevices();
+  // The path to hand to the host's calls: relative to the start directory
+  // when the absolute one is too long for them.
+  std::string Host(const std::string& path) const;
+  // realpath() that also works below a start directory of any length.
+  std::optional<std::string> Real(const std::string& path) const;
   // Real host path of a drive's root; 71 when it is not ready.
   std::string RealRoot(int drive) const;
   // The real host directory a parsed path's directories lead to (76 when one
@@ -83,6 +113,8 @@ class HostDisk : public Disk {
   std::string start_;
   std::array<std::string, 26> roots_;
   std::map<std::string, std::string> settings_;
+  std::vector<std::string> warnings_;
+  bool start_is_cwd_ = false;
 };
 
 }  // namespace korvale

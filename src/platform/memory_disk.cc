@@ -146,6 +146,14 @@ int MemoryDisk::OpenCount(std::string_view path) {
 }
 
 std::unique_ptr<File> MemoryDisk::Open(std::string_view path, OpenMode mode) {
+  if (mode == OpenMode::kRead) {
+    // A directory read by name is no file: not found, as on the host.
+    Location location = Locate(ParseDosPath(path), path);
+    if (!location.name.empty() && directories_.count(location.key())) {
+      throw RuntimeFault(fault::kFileNotFound,
+                         "file not found: " + std::string(path));
+    }
+  }
   std::string key = LocateFile(path).key();
   auto it = files_.find(key);
   if (it == files_.end()) {

@@ -78,6 +78,12 @@ TEST_F(ErrorTrapTest, DiskFullNamesThePersonalDirectoryAndKeepsTheGame) {
   EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
 }
 
+TEST_F(ErrorTrapTest, DiskFullWithoutAPersonalDirectoryNamesTheOneInUse) {
+  h.st().PersonalDirectory = "";
+  EXPECT_EQ(Handle(61, ""), "");
+  EXPECT_EQ(Trimmed(h.Row(24)), "DISK FULL - REPLACE DISKETTE IN DRIVE C:\\.");
+}
+
 TEST_F(ErrorTrapTest, OutOfMemoryEndsTheProgramAfterAKey) {
   EXPECT_EQ(Handle(7, ""), "");
   EXPECT_EQ(Trimmed(h.Row(23)),

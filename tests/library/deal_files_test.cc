@@ -92,13 +92,32 @@ TEST(FindDealFiles, MissingFilesAskAbortOrRetry) {
   EXPECT_FALSE(h.display.Installed());
 }
 
-TEST(FindDealFiles, AnEmptyDealFileCountsAsMissing) {
+TEST(FindDealFiles, AnEmptyDealFileOrADirectoryCountsAsMissing) {
+  for (bool directory : {false, true}) {
+    auto disk = LibraryDisk(1);
+    if (directory) {
+      disk->Remove("DEALREC");
+      disk->MakeDirectory("DEALREC");
+    } else {
+      disk->SetFile("DEALREC", "");
+    }
+    Harness h(std::move(disk));
+    EXPECT_FALSE(h.Run(kStartProgram));
+    EXPECT_EQ(Trimmed(h.Row(10)),
+              "CANNOT FIND DEAL RECORD FILES - A(bort), R(etry).")
+        << directory;
+  }
+}
+
+TEST(FindDealFiles, AnAwardsDirectoryIsAnAbsentAwardsFile) {
   auto disk = LibraryDisk(1);
-  disk->SetFile("DEALREC", "");
+  disk->Remove("AWARDS");
+  disk->MakeDirectory("AWARDS");
   Harness h(std::move(disk));
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(Trimmed(h.Row(10)),
-            "CANNOT FIND DEAL RECORD FILES - A(bort), R(etry).");
+  EXPECT_EQ(h.st().DealCount, 0);
+  EXPECT_EQ(h.st().ErrorLocation, "");
+  EXPECT_TRUE(h.p().files.IsOpen(1));
 }
 
 class LoadDealTest : public ::testing::Test {

@@ -166,6 +166,7 @@ TEST_P(DiskContractTest, FailuresCarryTheProgramsCodes) {
       {"A: list", [&] { disk_.List("A:*.FIL"); }, 71},
       {"A: free", [&] { disk_.FreeSpace("A:"); }, 71},
       {"dir as file", [&] { disk_.Open("BRIDGE", OpenMode::kReadWrite); }, 75},
+      {"dir read as file", [&] { disk_.Open("BRIDGE", OpenMode::kRead); }, 53},
       {"remove dir", [&] { disk_.Remove("bridge"); }, 75},
       {"remove missing", [&] { disk_.Remove("NOFILE"); }, 53},
       {"rename missing", [&] { disk_.Rename("NOFILE", "OTHER"); }, 53},

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,11 @@ TEST(HostDiskTest, DevicesFileMapsDrivesAndDevices) {
   EXPECT_EQ(disk.DeviceSetting("COM2"), "");
   EXPECT_EQ(disk.DriveRoot(2), elsewhere.path());
   EXPECT_EQ(disk.DriveRoot(-1), fs::canonical(dir.path()).string());
+
+  // Messages name the host directories.
+  EXPECT_EQ(disk.DirectoryName(""), fs::canonical(dir.path()).string());
+  EXPECT_EQ(disk.DirectoryName("A:"), fs::canonical(dir / "floppy").string());
+  EXPECT_EQ(disk.DirectoryName("B:"), "B:");  // not ready: as written
 }
 
 TEST(HostDiskTest, DriveIsReadyOnlyWhileItsDirectoryExists) {
@@ -172,8 +180,101 @@ TEST(HostDiskTest, ListsOnlyRegularFilesWithDosNames) {
   std::vector<DirEntry> entries = disk.List("*.FIL");
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].name, "GAME1.FIL");
-  // A special file is no file to the program, and opening it never blocks.
-  EXPECT_EQ(CodeOf([&] { disk.Open("PIPE.FIL", OpenMode::kRead); }), 75);
+  // A special file is no file to the program, and opening it never blocks:
+  // read, it is not there; written, it is refused.
+  EXPECT_EQ(CodeOf([&] { disk.Open("PIPE.FIL", OpenMode::kRead); }), 53);
+  EXPECT_EQ(CodeOf([&] { disk.Open("DIR.FIL", OpenMode::kRead); }), 53);
+  EXPECT_EQ(CodeOf([&] { disk.Open("PIPE.FIL", OpenMode::kReplace); }), 75);
+  EXPECT_EQ(CodeOf([&] { disk.Open("DIR.FIL", OpenMode::kReadWrite); }), 75);
+}
+
+TEST(HostDiskTest, ADevicesFileThatIsNoRegularFileIsIgnoredWithAWarning) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempDir&)> make;
+  } cases[] = {
+      // A FIFO with no writer would hold a plain open() for ever.
+      {"fifo", [](const TempDir& d) { ::mkfifo((d / "DEVICES").c_str(), 0666); }},
+      {"directory", [](const TempDir& d) { fs::create_directory(d / "devices"); }},
+      {"device", [](const TempDir& d) { fs::create_symlink("/dev/zero", d / "DEVICES"); }},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    c.make(dir);
+    HostDisk disk(dir.path());
+    ASSERT_EQ(disk.Warnings().size(), 1u) << c.what;
+    EXPECT_NE(disk.Warnings()[0].find("is not a regular file"), std::string::npos);
+    EXPECT_EQ(disk.DriveRoot(2), disk.DriveRoot(-1)) << c.what;
+    WriteWholeFile(disk, "GAME1", "x");
+    EXPECT_EQ(dir.Read("GAME1"), "x");
+  }
+  TempDir plain;
+  plain.Write("DEVICES", "LPT1=/dev/null\n");
+  HostDisk disk(plain.path());
+  EXPECT_TRUE(disk.Warnings().empty());
+  EXPECT_EQ(disk.DeviceSetting("LPT1"), "/dev/null");
+}
+
+TEST(HostDiskTest, AFileWithOtherNamesIsNeverWritten) {
+  TempDir outside;
+  outside.Write("OUTSIDE", "keep me");
+  TempDir dir;
+  fs::create_hard_link(outside / "OUTSIDE", dir / "GAME1.FIL");
+  fs::create_hard_link(outside / "OUTSIDE", dir / "GAME1.$$$");
+  HostDisk disk(dir.path());
+  for (OpenMode mode : {OpenMode::kReadWrite, OpenMode::kReplace}) {
+    EXPECT_EQ(CodeOf([&] { disk.Open("GAME1.FIL", mode); }), 75);
+  }
+  // The save of a position writes GAME1.$$$ first: refused there too.
+  EXPECT_EQ(CodeOf([&] { WriteFileAtomically(disk, "GAME1", "position"); }), 75);
+  EXPECT_EQ(outside.Read("OUTSIDE"), "keep me");
+  // The failed save took its temporary name away; the next one succeeds.
+  WriteFileAtomically(disk, "GAME1", "position");
+  EXPECT_EQ(dir.Read("GAME1"), "position");
+  // Reading through it changes nothing and is allowed.
+  EXPECT_EQ(ReadWholeFile(disk, "GAME1.FIL"), "keep me");
+  // Once the other name is gone the file is the game's own.
+  fs::remove(outside / "OUTSIDE");
+  WriteWholeFile(disk, "GAME1.FIL", "mine");
+  EXPECT_EQ(dir.Read("GAME1.FIL"), "mine");
+}
+
+// The program runs in its start directory, however deep: the host's calls
+// refuse absolute paths beyond PATH_MAX, so the disk reaches files below it
+// relatively.
+TEST(HostDiskTest, AStartDirectoryLongerThanTheHostsPathLimitWorks) {
+  TempDir dir;
+  const std::string step(200, 'd');
+  const std::string previous = fs::current_path().string();
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  for (size_t length = dir.path().size(); length <= PATH_MAX + 200;
+       length += step.size() + 1) {
+    ASSERT_EQ(::mkdir(step.c_str(), 0777), 0) << std::strerror(errno);
+    ASSERT_EQ(::chdir(step.c_str()), 0);
+  }
+  char* cwd = ::getcwd(nullptr, 0);
+  ASSERT_NE(cwd, nullptr);
+  const std::string start(cwd);
+  std::free(cwd);
+  EXPECT_GT(start.size(), static_cast<size_t>(PATH_MAX));
+  {
+    HostDisk disk(start);
+    ::mkdir("bridge", 0777);
+    WriteWholeFile(disk, "DEALREC", "deal");
+    WriteFileAtomically(disk, "BRIDGE\\GAME1", "position");
+    EXPECT_EQ(ReadWholeFile(disk, "dealrec"), "deal");
+    EXPECT_EQ(ReadWholeFile(disk, "C:\\BRIDGE\\GAME1"), "position");
+    EXPECT_EQ(disk.List("*.*").size(), 1u);
+    EXPECT_GT(disk.FreeSpace(""), 0);
+    disk.Remove("DEALREC");
+    EXPECT_FALSE(disk.Exists("DEALREC"));
+  }
+  ASSERT_EQ(::chdir(previous.c_str()), 0);
+  // TempDir cannot remove what lies beyond the limit by its absolute path.
+  std::error_code ignored;
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  fs::remove_all(step, ignored);
+  ASSERT_EQ(::chdir(previous.c_str()), 0);
 }
 
 TEST(HostDiskTest, HostErrorsBecomeProgramCodes) {
