@@ -95,5 +95,7 @@ int main(int argc, char** argv) {
   }
   terminal.Remove();
   PrintWarnings(disk);
+  // Ended by SIGHUP or SIGTERM (after saving): say so, as the shell expects.
+  if (const int signal = Terminal::EndSignal()) return 128 + signal;
   return 0;
 }

@@ -36,6 +36,7 @@ std::string MissingRoutes(const Modes& m) {
 
 std::string Program::WaitKey() {
   for (;;) {
+    if (keyboard.EndRequested()) throw EndRequest{};
     std::string key = keyboard.ReadKey();
     if (!key.empty()) return key;
     display.Show(screen);

@@ -3,7 +3,10 @@
 #include <new>
 
 #include "frame/error_trap.h"
+#include "frame/file_roles.h"
+#include "frame/main_menu.h"
 #include "frame/program.h"
+#include "frame/startup.h"
 
 namespace korvale {
 
@@ -16,19 +19,53 @@ Step Recover(Program& program, const RuntimeFault& fault) {
   return program.error_handler(program, fault);
 }
 
+Step Advance(Program& program, const Step& step) {
+  try {
+    return step.run(program);
+  } catch (const Transfer& transfer) {
+    return transfer.next;
+  } catch (const RuntimeFault& fault) {
+    return Recover(program, fault);
+  } catch (const std::bad_alloc&) {
+    return Recover(program, RuntimeFault(fault::kOutOfMemory));
+  }
+}
+
+// The end asked for from outside, in the step it interrupted. A named game
+// in play (its game file open, away from the menu) is saved as Alt+S saves
+// it; then the program ends as it does from the menu. The signal handler
+// only noted the request: the save runs here, in ordinary code.
+Step EndOnRequest(Program& program, const Step& interrupted) {
+  const bool at_menu = interrupted.run == kMainMenuFull.run ||
+                       interrupted.run == kMainMenuKeep.run;
+  if (!at_menu && !program.st.GameFileName.empty() &&
+      program.files.IsOpen(kGameFile) && program.modes.quit_game.IsSet()) {
+    try {
+      program.modes.quit_game.run(program);
+    } catch (const RuntimeFault&) {
+      // Nobody is left to answer the error trap; the earlier position stays.
+    } catch (const Transfer&) {
+    }
+  }
+  return kExitProgram;
+}
+
 }  // namespace
 
 void RunLoop(Program& program, Step step) {
+  bool ending = false;
   while (!step.Ends()) {
     if (!step.IsSet()) throw UnsetRoute(step.name);
+    if (!ending && program.keyboard.EndRequested()) {
+      ending = true;
+      step = EndOnRequest(program, step);
+      continue;
+    }
     try {
-      step = step.run(program);
-    } catch (const Transfer& transfer) {
-      step = transfer.next;
-    } catch (const RuntimeFault& fault) {
-      step = Recover(program, fault);
-    } catch (const std::bad_alloc&) {
-      step = Recover(program, RuntimeFault(fault::kOutOfMemory));
+      step = Advance(program, step);
+    } catch (const EndRequest&) {
+      step = ending ? kEndProgram : EndOnRequest(program, step);
+      ending = true;
     }
   }
 }

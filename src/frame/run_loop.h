@@ -29,6 +29,11 @@ struct Transfer {
   Step next;
 };
 
+// Thrown by a wait for a key once the program has been asked from outside
+// to end (the terminal closed, a polite kill). The run loop saves a named
+// game in play as Alt+S would, then ends the program the usual way.
+struct EndRequest {};
+
 // A step with nothing to run reached the run loop: a route of the mode table
 // was left unset. Start-up checks the routes, so this is a programming error.
 struct UnsetRoute : std::logic_error {

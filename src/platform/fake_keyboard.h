@@ -39,6 +39,9 @@ class FakeKeyboard : public Keyboard {
   uint8_t LockState() const override { return lock_state_; }
   void SetLockState(uint8_t state) override { lock_state_ = state; }
   void FlushTypeAhead() override;
+  // Asks the program to end, as a SIGHUP would, once the script has run out.
+  void RequestEndWhenIdle() { end_when_idle_ = true; }
+  bool EndRequested() const override { return end_when_idle_ && script_.empty(); }
 
   // Keys and events left in the script.
   size_t Pending() const { return script_.size(); }
@@ -56,6 +59,7 @@ class FakeKeyboard : public Keyboard {
   std::deque<Entry> script_;
   uint8_t lock_state_ = 0;
   int empty_reads_ = 0;
+  bool end_when_idle_ = false;
 };
 
 }  // namespace korvale

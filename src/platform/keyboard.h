@@ -61,6 +61,10 @@ class Keyboard {
   // serial link: Link::WakeFd); -1 stops that. Whoever sets it consumes
   // what is readable, or every wait returns at once.
   virtual void SetExtraWakeFd(int fd) {}
+  // Whether the program has been asked from outside to end: its terminal
+  // closed (SIGHUP) or a polite kill (SIGTERM). The run loop then saves a
+  // named game as Alt+S would and ends the program.
+  virtual bool EndRequested() const { return false; }
 };
 
 }  // namespace korvale

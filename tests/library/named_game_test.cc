@@ -73,6 +73,33 @@ TEST_F(NamedGameTest, AGameLeftAndResumedContinuesWhereItStopped) {
   EXPECT_EQ(second->Text(3, 38, 3), " 2 ");
 }
 
+// SIGHUP or SIGTERM while a call is being typed: the run loop saves the
+// game as Alt+S would and ends the program; away from a game nothing is
+// written.
+TEST_F(NamedGameTest, AnEndAskedFromOutsideSavesTheGameAsAltSWould) {
+  Harness first(std::make_unique<FaultyDisk>(*disk));
+  first.keyboard.TypeText("b2\rn\rn1h\r1");
+  first.keyboard.RequestEndWhenIdle();
+  EXPECT_TRUE(first.Run(kStartProgram));  // the program ended
+  EXPECT_FALSE(first.display.Installed());
+  ASSERT_TRUE(disk->HasFile("GAME1"));
+
+  auto second = Session("b");
+  EXPECT_EQ(second->st().CurrentSlot, 2);
+  EXPECT_EQ(second->st().Slots[1].AuctionCells[1], "1 HW");
+  EXPECT_EQ(second->st().Slots[1].AuctionCells[2], "PassN");
+  EXPECT_EQ(second->st().Slots[2].AuctionCells[1], "");  // the half-typed call
+
+  // At the menu after leaving the game: nothing more is saved.
+  const std::string saved = disk->Contents("GAME1");
+  Harness menu(std::make_unique<FaultyDisk>(*disk));
+  menu.keyboard.TypeText("b");
+  menu.keyboard.TypeExtended(scan::kAltS);
+  menu.keyboard.RequestEndWhenIdle();
+  EXPECT_TRUE(menu.Run(kStartProgram));
+  EXPECT_EQ(disk->Contents("GAME1"), saved);
+}
+
 TEST_F(NamedGameTest, AGameLeftAtTheEndOfItsCycleTakesTheNewDealsPerCycle) {
   auto h = Session("b");
   // A game saved with its cycle complete and left at the end-of-cycle

@@ -221,18 +221,29 @@ TEST_F(TerminalPtyTest, LoneEscapeArrivesAfterTheSettlingWait) {
   EXPECT_EQ(NextReport(), "71 0");
 }
 
-TEST_F(TerminalPtyTest, TerminationSignalRestoresTheTerminal) {
+// SIGTERM (and SIGHUP) only ask the program to end: the wait for a key
+// returns, so that the program can save its game; a second one does not
+// wait and gives the terminal back at once.
+TEST_F(TerminalPtyTest, TerminationSignalAsksToEndThenASecondEndsAtOnce) {
   Spawn([this](Terminal& terminal) {
     Screen screen;
     screen.Print("RUNNING");
     terminal.Show(screen);
     Report("shown");
-    terminal.WaitForKey(-1);
-    Report("woke");
+    const bool key = terminal.WaitForKey(-1);
+    Report(!key && terminal.EndRequested() && Terminal::EndSignal() == SIGTERM
+               ? "asked to end"
+               : "woke");
+    terminal.WaitForKey(-1);  // returns at once: the end stays asked for
+    Report("still asked");
+    for (;;) pause();  // busy saving, as far as the test is concerned
   });
   ASSERT_EQ(NextReport(), "ready colour");
   ASSERT_EQ(NextReport(), "shown");
   EXPECT_FALSE(Modes().c_lflag & ECHO);
+  kill(pid_, SIGTERM);
+  EXPECT_EQ(NextReport(), "asked to end");
+  EXPECT_EQ(NextReport(), "still asked");
   kill(pid_, SIGTERM);
   EXPECT_EQ(ExitStatus(), 128 + SIGTERM);
   const std::string output = OutputUntil("no such marker");

@@ -165,6 +165,7 @@ bool Terminal::WaitForKey(int timeout_ms) {
   for (;;) {
     Pump();
     if (decoder_.HasKey()) return true;
+    if (EndRequested()) return false;
     int wait = -1;
     if (deadline >= 0) {
       const int64_t left = deadline - NowMs();
@@ -195,6 +196,10 @@ bool Terminal::WaitForKey(int timeout_ms) {
     }
   }
 }
+
+bool Terminal::EndRequested() const { return terminal_restore::EndSignal() != 0; }
+
+int Terminal::EndSignal() { return terminal_restore::EndSignal(); }
 
 void Terminal::FlushTypeAhead() {
   if (!installed_) return;

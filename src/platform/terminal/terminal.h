@@ -66,8 +66,13 @@ class Terminal : public Display, public Keyboard {
   std::string ReadKey() override;
   // Blocks in poll() on the keyboard, the window-change signal and the
   // extra descriptor. Returns true as soon as a key is pending, false at
-  // the time-out or when the extra descriptor became readable first.
+  // the time-out or when the extra descriptor became readable first, and
+  // at once once an end has been requested.
   bool WaitForKey(int timeout_ms) override;
+  // A SIGHUP or SIGTERM arrived (see terminal_restore.h).
+  bool EndRequested() const override;
+  // That signal, or 0: the process ends with 128 + it.
+  static int EndSignal();
   // Kept here (a terminal has none); 0 at first. Reading the Insert key
   // flips the Insert bit.
   uint8_t LockState() const override { return lock_state_; }

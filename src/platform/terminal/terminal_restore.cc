@@ -16,6 +16,7 @@ constexpr int kSignalCount = sizeof(kAllSignals) / sizeof(kAllSignals[0]);
 // Plain static storage: signal handlers read it, so no allocation.
 volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t suspended = 0;
+volatile sig_atomic_t end_signal = 0;
 int input = -1;
 int output = -1;
 int wake = -1;
@@ -46,6 +47,16 @@ void Leave() {
 void OnExitSignal(int signal_number) {
   Restore();
   _exit(128 + signal_number);
+}
+
+// The closed terminal or the polite kill: the handler only notes it; the
+// program's run loop saves the game and ends. A second request does not wait.
+void OnEndRequest(int signal_number) {
+  if (end_signal != 0) OnExitSignal(signal_number);
+  const int saved_errno = errno;
+  end_signal = signal_number;
+  if (wake >= 0) (void)!write(wake, "e", 1);
+  errno = saved_errno;
 }
 
 // A crash (an uncaught exception ends in abort) still dies of its signal,
@@ -115,6 +126,8 @@ bool Arm(int input_fd, int output_fd, const termios& saved, const termios& raw,
 
 bool Armed() { return armed != 0; }
 
+int EndSignal() { return end_signal; }
+
 void Disarm() { armed = 0; }
 
 void Restore() {
@@ -133,6 +146,7 @@ void InstallHandlers(int wake_fd) {
     if (previous[i].sa_handler == SIG_IGN) continue;
     void (*handler)(int) = OnExitSignal;
     if (number == SIGWINCH) handler = OnWindowChange;
+    if (number == SIGHUP || number == SIGTERM) handler = OnEndRequest;
     if (number == SIGTSTP) handler = OnStop;
     if (number == SIGCONT) handler = OnContinue;
     if (number == SIGABRT || number == SIGSEGV || number == SIGBUS || number == SIGFPE ||
