@@ -44,6 +44,8 @@ Step EndOnRequest(Program& program, const Step& interrupted) {
       program.modes.quit_game.run(program);
     } catch (const RuntimeFault&) {
       // Nobody is left to answer the error trap; the earlier position stays.
+    } catch (const EndRequest&) {
+      // A failed save asked what to do: nobody is there to answer.
     } catch (const Transfer&) {
     }
   }

@@ -43,7 +43,7 @@ wait_for "DEAL #: 2"
 wait_for "EAST HAND"
 kill -TERM "$(korvale_pid)"
 wait_for "EXITED 143"
-screen_text | grep -q "icanon echo" || fail "terminal modes not restored"
+wait_for "icanon echo"  # the terminal modes restored
 stop
 start "$WORK"
 wait_for "STRIKE ESC TO EXIT"
