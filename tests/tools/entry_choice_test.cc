@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "library_builder/record_faults.h"
 #include "library_builder/rng.h"
+#include "library_builder/solved_store.h"
 #include "table/award_lookup.h"
 #include "test_deals.h"
 
@@ -89,6 +92,34 @@ TEST(EntryChoice, ReportedFidelityIsTheLookupsOwn) {
     // doubles the contracts to fit, so the bar is lower there.
     const double share = static_cast<double>(choice.plausible_close) / choice.plausible;
     EXPECT_GE(share, round % 4 == 1 ? 0.75 : 0.9) << FormatAwardRecord(choice.table);
+  }
+}
+
+TEST(EntryChoice, TheSlamsGameKeepsItsFloorOfTwo) {
+  // Board 94 of the shipped build: 6NT is best over 20 layouts and the rule
+  // gives 3NT its floor of 2; entries fitted only "within one point" let
+  // the lookup give it 1.
+  const std::string line =
+    "N:9.Q86.7652.JT974 JT53.AT52.JT.KQ2 Q876.KJ974.8.853 AK42.3.AKQ9"
+    "43.A6|EN|    |51|1C1C48480D0D39390D0D1C1C00000D0D00000D0D0D0C000"
+    "00D0D00000D0D2A2A00000C0D00000D0D0D0D00000D0D00000D0D1C1C00001C1"
+    "C00001C1C1C1C00000D0D00000D0D1C1C00001C1C00001C1C0D0D00000D0D000"
+    "00D0D0D0D00000D0D00000D0D1C1C00001C1C00001C1C1C1C00001C1C00001C1"
+    "C0D0D00000D0D00000D0D0D0C00000D0D00000D0D0D0C00000D0D00000D0D0D0"
+    "D00000D0D00000D0D0D0D00000D0D00000D0D1C1C00001C1C00001C1C0D0D000"
+    "00D0D00000D0D0D0C00000D0D00000D0D";
+  const std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "slam_game_solved.txt";
+  std::ofstream(path) << line << "\n";
+  const FullDeal deal = DealFromPbn(line.substr(0, line.find('|')), 'E', 'N');
+  const SolvedStore store(path);
+  const auto* layouts = store.Find(deal, "    ", NeededStrains(deal, "    "), 20);
+  ASSERT_NE(layouts, nullptr);
+  const DealAwards awards = ScoreReachableContracts(deal, *layouts, "    ");
+  ASSERT_EQ(awards.best.substr(0, 2), "6N");
+  const EntryChoice choice = ChooseAwardEntries(awards);
+  for (const char* game : {"3N W", "3N E"}) {
+    EXPECT_GE(LookupAward(game, choice.table), 2) << game << " in " << FormatAwardRecord(choice.table);
   }
 }
 

@@ -29,8 +29,6 @@ int Rank(int level, int strain) {
   return level * 5 + kOrder[strain];
 }
 
-int GameLevel(int strain) { return strain == kNoTrump ? 3 : (strain <= 1 ? 4 : 5); }
-
 int LevelOf(std::string_view contract) {
   return contract[0] >= '1' && contract[0] <= '7' ? contract[0] - '0' : 0;
 }
@@ -78,6 +76,8 @@ long RoundDiv(long num, long den) {
 }
 
 }  // namespace
+
+int GameLevel(int strain) { return strain == kNoTrump ? 3 : (strain <= 1 ? 4 : 5); }
 
 const char* ResultClassName(ResultClass result) {
   switch (result) {

@@ -113,4 +113,7 @@ int EastWestTrumps(const FullDeal& deal, int strain);
 // it is none.
 int StrainOf(char letter);
 
+// The level of game in a strain: 3 in no trump, 4 in a major, 5 in a minor.
+int GameLevel(int strain);
+
 }  // namespace korvale::libtool

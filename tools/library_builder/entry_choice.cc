@@ -33,6 +33,7 @@ struct Bits {
 constexpr int kMaxContracts = 192;
 constexpr int kTopWeight = 10;  // the best contract's error counts this much
 constexpr long kTopFirstPenalty = 3000;  // worth three contracts
+constexpr int kGameFloor = 2;  // the least award of the slam's game
 
 struct Candidate {
   std::string key;  // the entry's first four characters
@@ -65,6 +66,19 @@ class Chooser {
       value_[std::clamp(c.award, 0, 10)].Set(i);
       if (c.plausible) plausible_.Set(i);
       if (c.text == awards.best) top_ = i;
+    }
+    // On a slam deal the game in the slam's strain is the sound underbid:
+    // its lookup must keep the rule's floor of 2 however the entries fall.
+    const std::string& best = awards.best;
+    if (ClassOfBest(best) == ResultClass::kSlam) {
+      const char game = static_cast<char>('0' + GameLevel(StrainOf(best[1])));
+      for (int i = 0; i < n; ++i) {
+        const std::string& t = awards.contracts[i].text;
+        if (awards.contracts[i].east_west && t[0] == game && t[1] == best[1] &&
+            t[2] == ' ') {
+          floor_.Set(i);
+        }
+      }
     }
     count_ = n;
     BuildCandidates();
@@ -220,6 +234,8 @@ class Chooser {
   long BestPoints(const Bits& group, int* best_points, int fixed) const {
     *best_points = fixed < 0 ? 0 : fixed;
     if (group.Empty()) return 0;
+    const bool floored = !(group & floor_).Empty();
+    if (floored && fixed >= 0 && fixed < kGameFloor) return -kTopFirstPenalty;
     int plausible[11], wild[11];
     for (int v = 0; v <= 10; ++v) {
       const Bits at = group & value_[v];
@@ -228,7 +244,8 @@ class Chooser {
     }
     const bool has_top = top_ >= 0 && group.Has(top_);
     long best = 0;
-    const int low = fixed < 0 ? 0 : fixed, high = fixed < 0 ? 10 : fixed;
+    const int low = fixed >= 0 ? fixed : (floored ? kGameFloor : 0);
+    const int high = fixed < 0 ? 10 : fixed;
     for (int p = low; p <= high; ++p) {
       long score = 0;
       for (int v = 0; v <= 10; ++v) {
@@ -309,6 +326,7 @@ class Chooser {
   std::vector<Candidate> candidates_;
   Bits all_;
   Bits plausible_;
+  Bits floor_;
   Bits value_[11];
   int count_ = 0;
   int top_ = -1;

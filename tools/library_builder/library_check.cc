@@ -85,8 +85,7 @@ void MeasureDeal(const FullDeal& deal, const std::string& call, const std::strin
   report.top_is_best += TableNamesBest(table, best);
   const ResultClass result = ClassOfBest(best);
   if (result == ResultClass::kSlam) {
-    const int strain = StrainOf(best[1]);
-    const char level = strain == kNoTrump ? '3' : (strain <= 1 ? '4' : '5');
+    const char level = static_cast<char>('0' + GameLevel(StrainOf(best[1])));
     ++report.slam_deals;
     report.slam_game_kept +=
         LookupAward(std::string{level, best[1], ' ', best[3]}, table) >= 2;
