@@ -69,5 +69,24 @@ TEST(Themes, ShippedThemesDrawDealsThatMeetThem) {
   EXPECT_GE(themes, 7);
 }
 
+TEST(Themes, MixTakesEachThemeInTurnAndSharesNoBoardWithTheThemes) {
+  std::string error;
+  const auto slam = ParseTheme("eastwest hcp 30+\ncall none\n", error);
+  const auto notrump = ParseTheme("west hcp 15-17\nwest balanced yes\ndealer west\n", error);
+  ASSERT_TRUE(slam && notrump) << error;
+  const int count = 17;  // two rounds of 7, and three boards more
+  const std::vector<FullDeal> mix = MixedDeals({*slam, *notrump}, 5, count, 1, 25);
+  ASSERT_EQ(mix.size(), static_cast<std::size_t>(count));
+  const std::vector<FullDeal> slams = ThemeDeals(*slam, 3, 1);
+  for (int b = 0; b < count; ++b) {
+    const FullDeal& deal = mix[b];
+    if (b % 7 == 0) EXPECT_TRUE(MeetsTheme(*slam, deal)) << b;
+    if (b % 7 == 1) EXPECT_TRUE(MeetsTheme(*notrump, deal)) << b;
+    for (const FullDeal& own : slams) EXPECT_FALSE(own == deal) << b;
+    for (int other = 0; other < b; ++other) EXPECT_FALSE(mix[other] == deal) << b;
+  }
+  EXPECT_EQ(MixedDeals({*slam, *notrump}, 5, count, 1, 25), mix);  // the seed decides
+}
+
 }  // namespace
 }  // namespace korvale::libtool

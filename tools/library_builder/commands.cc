@@ -1,8 +1,10 @@
 #include "library_builder/commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -22,6 +24,10 @@ namespace korvale::libtool {
 namespace {
 
 constexpr int kMaxDeals = 100000;
+// Themes are found from the repository root, where the library is built.
+constexpr const char* kThemesDir = "data/themes";
+// General deals in each round of the mix, after one deal of each theme.
+constexpr int kGeneralPerRound = 5;
 
 bool ParseNumber(const std::string& text, std::uint64_t max, std::uint64_t& value) {
   if (text.empty() || text.size() > 20 ||
@@ -65,6 +71,20 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
   return 0;
 }
 
+// Reads and parses a theme file; on a fault says so on stderr.
+std::optional<Theme> LoadTheme(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "korvale-library: %s: cannot be read\n", path.c_str());
+    return std::nullopt;
+  }
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  std::string error;
+  std::optional<Theme> theme = ParseTheme(text, error);
+  if (!theme) std::fprintf(stderr, "korvale-library: %s: %s\n", path.c_str(), error.c_str());
+  return theme;
+}
+
 // The deals of the theme NAME (data/themes/NAME.theme from the current
 // directory) or of a theme file named by its path.
 bool ThemedDeals(const CommandOptions& options, std::vector<FullDeal>& deals) {
@@ -72,23 +92,44 @@ bool ThemedDeals(const CommandOptions& options, std::vector<FullDeal>& deals) {
   const std::string path = name.find('/') != std::string::npos ||
                                    name.ends_with(".theme")
                                ? name
-                               : "data/themes/" + name + ".theme";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "korvale-library: %s: cannot be read\n", path.c_str());
-    return false;
-  }
-  const std::string text(std::istreambuf_iterator<char>(in), {});
-  std::string error;
-  const std::optional<Theme> theme = ParseTheme(text, error);
-  if (!theme) {
-    std::fprintf(stderr, "korvale-library: %s: %s\n", path.c_str(), error.c_str());
-    return false;
-  }
+                               : std::string(kThemesDir) + "/" + name + ".theme";
+  const std::optional<Theme> theme = LoadTheme(path);
+  if (!theme) return false;
   try {
     deals = ThemeDeals(*theme, options.deals, options.seed);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "korvale-library: %s: %s\n", path.c_str(), e.what());
+    return false;
+  }
+  return true;
+}
+
+// The default library's mix of every theme of data/themes (by name) and
+// general deals.
+bool MixedLibraryDeals(const CommandOptions& options, std::vector<FullDeal>& deals,
+                       std::string& names) {
+  std::vector<std::string> paths;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(kThemesDir, error)) {
+    if (entry.path().extension() == ".theme") paths.push_back(entry.path().string());
+  }
+  std::sort(paths.begin(), paths.end());
+  if (error || paths.empty()) {
+    std::fprintf(stderr, "korvale-library: --mix: no theme files in %s\n", kThemesDir);
+    return false;
+  }
+  std::vector<Theme> themes;
+  for (const std::string& path : paths) {
+    std::optional<Theme> theme = LoadTheme(path);
+    if (!theme) return false;
+    themes.push_back(std::move(*theme));
+    names += " " + std::filesystem::path(path).stem().string();
+  }
+  try {
+    deals = MixedDeals(themes, kGeneralPerRound, options.deals, options.seed,
+                       options.scripted_percent);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korvale-library: --mix: %s\n", e.what());
     return false;
   }
   return true;
@@ -101,6 +142,12 @@ int RunGenerate(const CommandOptions& options) {
                        std::to_string(options.deals) + " --seed " +
                        std::to_string(options.seed) + " --layouts " +
                        std::to_string(options.layouts);
+  if (options.mix) {
+    std::vector<FullDeal> deals;
+    std::string names;
+    if (!MixedLibraryDeals(options, deals, names)) return 1;
+    return Build(deals, options, origin + " --mix (themes" + names + ")");
+  }
   if (options.theme.empty()) {
     return Build(GenerateDeals(options.deals, options.seed, options.scripted_percent),
                  options, origin);
@@ -189,6 +236,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
       if (!value(options.out)) return false;
     } else if (a == "--theme") {
       if (!value(options.theme)) return false;
+    } else if (a == "--mix") {
+      options.mix = true;
     } else if (a == "--skip-bad") {
       options.skip_bad = true;
     } else if (a == "--east-west") {
@@ -248,6 +297,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
   }
   if ((command == "generate" || command == "bench") && options.deals == 0) {
     error = command + " needs --deals N";
+    return false;
+  }
+  if (options.mix && (command != "generate" || !options.theme.empty())) {
+    error = "--mix goes with generate, without --theme";
     return false;
   }
   if (options.share_count > 1 && options.solved.empty()) {

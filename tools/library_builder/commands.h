@@ -24,6 +24,7 @@ struct CommandOptions {
   EastWestSeats east_west = EastWestSeats::kKeep;  // import
   bool skip_bad = false;                           // import
   std::string theme;  // generate: a theme's name or file
+  bool mix = false;   // generate: the default library's mix of themes
   bool quiet = false;
   std::vector<std::string> inputs;  // PBN files ("-" = standard input)
 };

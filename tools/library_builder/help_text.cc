@@ -58,6 +58,8 @@ OPTIONS
   --theme NAME          generate: deals drawn until they meet the theme in
                         data/themes/NAME.theme (a path ending in .theme
                         names any file); see THEMES
+  --mix                 generate: the default library's mix of every
+                        theme in data/themes and general deals; see THEMES
   --east-west MODE      import: keep (default) takes the seats as they are;
                         rotate turns a deal whose North-South hold more
                         HCP than East-West a quarter (hands, dealer and
@@ -141,8 +143,13 @@ THEMES
     call KINDS         the scripted North-South calls allowed: none, weak,
                        intermediate, natural, raise, double, 1nt, minor, any
   The North-South hands still tell a sound story. Shipped themes (built
-  with generate --theme NAME --deals 200 --out data/themes/NAME):
+  with generate --theme NAME --deals 200 --seed 1 --out data/themes/NAME):
   notrump, strong2c, slam, overcalls, preempts, takeout, competitive.
+  With --mix, boards go in rounds: one deal of each theme file in
+  data/themes (by name), then five general deals. Each theme draws with a
+  seed of its own made from S, so the mix shares no board with the
+  themes' own libraries. The shipped library is
+  generate --mix --deals 2400 --seed 1 --out data.
 
 AWARD RULE
   Reachable final contracts: every East-West contract (levels 1-7, each

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "library_builder/deal_generator.h"
 #include "library_builder/hand_eval.h"
 #include "library_builder/rng.h"
 #include "library_builder/scripted_call.h"
@@ -184,6 +185,35 @@ std::vector<FullDeal> ThemeDeals(const Theme& theme, int count, std::uint64_t se
       throw std::runtime_error("board " + std::to_string(board) +
                                ": no deal meets the theme in " +
                                std::to_string(kMaxShuffles) + " shuffles");
+    }
+  }
+  return deals;
+}
+
+std::vector<FullDeal> MixedDeals(const std::vector<Theme>& themes, int general_per_round,
+                                 int count, std::uint64_t seed, int scripted_percent) {
+  const int round = static_cast<int>(themes.size()) + general_per_round;
+  if (round <= 0 || count <= 0) return {};
+  // Board b (from 0) takes place b % round of its round.
+  auto share = [&](int place) { return count / round + (place < count % round ? 1 : 0); };
+  std::vector<std::vector<FullDeal>> themed;
+  for (std::size_t t = 0; t < themes.size(); ++t) {
+    const std::uint64_t own_seed = seed ^ (0x9E3779B97F4A7C15ull * (t + 1));
+    themed.push_back(ThemeDeals(themes[t], share(static_cast<int>(t)), own_seed));
+  }
+  int general_count = 0;
+  for (int place = static_cast<int>(themes.size()); place < round; ++place) {
+    general_count += share(place);
+  }
+  const std::vector<FullDeal> general = GenerateDeals(general_count, seed, scripted_percent);
+  std::vector<FullDeal> deals;
+  std::size_t next_general = 0;
+  for (int b = 0; b < count; ++b) {
+    const int place = b % round;
+    if (place < static_cast<int>(themes.size())) {
+      deals.push_back(themed[place][b / round]);
+    } else {
+      deals.push_back(general[next_general++]);
     }
   }
   return deals;
