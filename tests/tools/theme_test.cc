@@ -69,7 +69,7 @@ TEST(Themes, ShippedThemesDrawDealsThatMeetThem) {
   EXPECT_GE(themes, 7);
 }
 
-TEST(Themes, MixTakesEachThemeInTurnAndSharesNoBoardWithTheThemes) {
+TEST(Themes, MixTakesEachThemeInTurnFromItsOwnLibrary) {
   std::string error;
   const auto slam = ParseTheme("eastwest hcp 30+\ncall none\n", error);
   const auto notrump = ParseTheme("west hcp 15-17\nwest balanced yes\ndealer west\n", error);
@@ -78,11 +78,11 @@ TEST(Themes, MixTakesEachThemeInTurnAndSharesNoBoardWithTheThemes) {
   const std::vector<FullDeal> mix = MixedDeals({*slam, *notrump}, 5, count, 1, 25);
   ASSERT_EQ(mix.size(), static_cast<std::size_t>(count));
   const std::vector<FullDeal> slams = ThemeDeals(*slam, 3, 1);
+  const std::vector<FullDeal> notrumps = ThemeDeals(*notrump, 3, 1);
   for (int b = 0; b < count; ++b) {
     const FullDeal& deal = mix[b];
-    if (b % 7 == 0) EXPECT_TRUE(MeetsTheme(*slam, deal)) << b;
-    if (b % 7 == 1) EXPECT_TRUE(MeetsTheme(*notrump, deal)) << b;
-    for (const FullDeal& own : slams) EXPECT_FALSE(own == deal) << b;
+    if (b % 7 == 0) EXPECT_EQ(deal, slams[b / 7]) << b;
+    if (b % 7 == 1) EXPECT_EQ(deal, notrumps[b / 7]) << b;
     for (int other = 0; other < b; ++other) EXPECT_FALSE(mix[other] == deal) << b;
   }
   EXPECT_EQ(MixedDeals({*slam, *notrump}, 5, count, 1, 25), mix);  // the seed decides

@@ -146,9 +146,9 @@ THEMES
   with generate --theme NAME --deals 200 --seed 1 --out data/themes/NAME):
   notrump, strong2c, slam, overcalls, preempts, takeout, competitive.
   With --mix, boards go in rounds: one deal of each theme file in
-  data/themes (by name), then five general deals. Each theme draws with a
-  seed of its own made from S, so the mix shares no board with the
-  themes' own libraries. The shipped library is
+  data/themes (by name), then five general deals. A theme's deals are
+  those of its own library with the same seed (and so share its solved
+  layouts). The shipped library is
   generate --mix --deals 2400 --seed 1 --out data.
 
 AWARD RULE

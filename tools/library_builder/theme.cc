@@ -198,8 +198,7 @@ std::vector<FullDeal> MixedDeals(const std::vector<Theme>& themes, int general_p
   auto share = [&](int place) { return count / round + (place < count % round ? 1 : 0); };
   std::vector<std::vector<FullDeal>> themed;
   for (std::size_t t = 0; t < themes.size(); ++t) {
-    const std::uint64_t own_seed = seed ^ (0x9E3779B97F4A7C15ull * (t + 1));
-    themed.push_back(ThemeDeals(themes[t], share(static_cast<int>(t)), own_seed));
+    themed.push_back(ThemeDeals(themes[t], share(static_cast<int>(t)), seed));
   }
   int general_count = 0;
   for (int place = static_cast<int>(themes.size()); place < round; ++place) {

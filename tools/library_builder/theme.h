@@ -53,10 +53,10 @@ bool MeetsTheme(const Theme& theme, const FullDeal& deal);
 std::vector<FullDeal> ThemeDeals(const Theme& theme, int count, std::uint64_t seed);
 
 // The default library's mix: boards go in rounds of one deal of each theme
-// in turn, then `general_per_round` deals of GenerateDeals. Each theme
-// draws with a seed of its own derived from `seed` (never `seed` itself),
-// so the mix repeats no board of a theme's own library built with the same
-// seed. Throws like ThemeDeals.
+// in turn, then `general_per_round` deals of GenerateDeals. A theme's deals
+// are those of its own library for the same seed (ThemeDeals), so a mix
+// and the theme libraries built with its seed share their solved layouts.
+// Throws like ThemeDeals.
 std::vector<FullDeal> MixedDeals(const std::vector<Theme>& themes, int general_per_round,
                                  int count, std::uint64_t seed, int scripted_percent);
 
