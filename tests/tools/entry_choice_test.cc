@@ -123,5 +123,40 @@ TEST(EntryChoice, TheSlamsGameKeepsItsFloorOfTwo) {
   }
 }
 
+TEST(EntryChoice, BelowGameEverySlamScoresNothingDoubledOrNot) {
+  // A take-out double deal of the takeout theme, best 1NT by East: its
+  // doubled part-score entries lent 6C doubled up to 6 points through the
+  // lookup's category pass.
+  const std::string line =
+    "N:97542.J75.T6.A94 8.AQT96.AJ53.K76 AKQJ3.42.K74.QT8 T6.K83.Q982"
+    ".J532|NS|S1X |E1|94944949393958586666000058584848676765650000484"
+    "8494857577575000057575656857485750000494939395858666600004949494"
+    "9585776760000585848476666767600004949494958577676000049493939575"
+    "7666600004848494857577575000058575757767674740000494949495857767"
+    "6000058585858666676760000494949495857767600005858494967576565000"
+    "0585848486767656500005858484867676565000049492929585846460000585"
+    "858585757767600005858585857577676";
+  const std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "doubled_slam_solved.txt";
+  std::ofstream(path) << line << "\n";
+  const std::size_t bar = line.find('|');
+  const FullDeal deal = DealFromPbn(line.substr(0, bar), line[bar + 1], line[bar + 2]);
+  const std::string call = line.substr(bar + 4, 4);
+  const SolvedStore store(path);
+  const auto* layouts = store.Find(deal, call, NeededStrains(deal, call), 20);
+  ASSERT_NE(layouts, nullptr);
+  const DealAwards awards = ScoreReachableContracts(deal, *layouts, call);
+  ASSERT_EQ(ClassOfBest(awards.best), ResultClass::kPartScore) << awards.best;
+  const EntryChoice choice = ChooseAwardEntries(awards);
+  int slams = 0;
+  for (const ScoredContract& c : awards.contracts) {
+    if (!c.east_west || c.text[0] < '6') continue;
+    ++slams;
+    EXPECT_EQ(LookupAward(c.text, choice.table), 0)
+        << c.text << " in " << FormatAwardRecord(choice.table);
+  }
+  EXPECT_GT(slams, 0);
+}
+
 }  // namespace
 }  // namespace korvale::libtool

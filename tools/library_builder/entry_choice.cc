@@ -80,6 +80,16 @@ class Chooser {
         }
       }
     }
+    // Below game every East-West slam is a wild overbid, doubled or not: no
+    // entry may lend it points, as a doubled part-score entry would by the
+    // lookup's category pass.
+    const ResultClass result = ClassOfBest(best);
+    if (result != ResultClass::kSlam && result != ResultClass::kGame) {
+      for (int i = 0; i < n; ++i) {
+        const ScoredContract& c = awards.contracts[i];
+        if (c.east_west && c.text[0] >= '6' && c.text[0] <= '7') ceiling_.Set(i);
+      }
+    }
     count_ = n;
     BuildCandidates();
   }
@@ -103,9 +113,13 @@ class Chooser {
 
   // The best order of entries whose first entry is candidate `first` (the
   // best contract, worth 10: the panel's top row names it).
-  Shape Search(int first) {
+  // With `slam_guard`, SLAM (worth 0) starts second: below game the
+  // category pass then keeps every slam at 0 ahead of the doubled entries,
+  // a pair of entries that one-at-a-time steps never reach.
+  Shape Search(int first, bool slam_guard) {
     Shape shape;
     shape.Insert(0, first);
+    if (slam_guard && slam_key_ >= 0 && slam_key_ != first) shape.Insert(1, slam_key_);
     long best = Evaluate(shape, nullptr);
     const int n = static_cast<int>(candidates_.size());
     // Greedy build: every candidate is tried first and last; the few that
@@ -224,6 +238,7 @@ class Chooser {
   }
 
   const Candidate& candidate(int k) const { return candidates_[k]; }
+  bool Capped() const { return !ceiling_.Empty(); }
 
  private:
   // The best points for a group of contracts, and the group's score: for
@@ -236,6 +251,8 @@ class Chooser {
     if (group.Empty()) return 0;
     const bool floored = !(group & floor_).Empty();
     if (floored && fixed >= 0 && fixed < kGameFloor) return -kTopFirstPenalty;
+    const bool capped = !(group & ceiling_).Empty();
+    if (capped && fixed > 0) return -kTopFirstPenalty;
     int plausible[11], wild[11];
     for (int v = 0; v <= 10; ++v) {
       const Bits at = group & value_[v];
@@ -245,7 +262,7 @@ class Chooser {
     const bool has_top = top_ >= 0 && group.Has(top_);
     long best = 0;
     const int low = fixed >= 0 ? fixed : (floored ? kGameFloor : 0);
-    const int high = fixed < 0 ? 10 : fixed;
+    const int high = fixed >= 0 ? fixed : (capped ? 0 : 10);
     for (int p = low; p <= high; ++p) {
       long score = 0;
       for (int v = 0; v <= 10; ++v) {
@@ -318,7 +335,9 @@ class Chooser {
           break;
         }
       }
-      if (!duplicate) candidates_.push_back(std::move(c));
+      if (duplicate) continue;
+      if (key == "SLAM") slam_key_ = static_cast<int>(candidates_.size());
+      candidates_.push_back(std::move(c));
     }
   }
 
@@ -326,10 +345,12 @@ class Chooser {
   std::vector<Candidate> candidates_;
   Bits all_;
   Bits plausible_;
-  Bits floor_;
+  Bits floor_;    // the slam's game: at least kGameFloor
+  Bits ceiling_;  // slams on a deal below game: nothing
   Bits value_[11];
   int count_ = 0;
   int top_ = -1;
+  int slam_key_ = -1;
 };
 
 std::string PointsText(int points) {
@@ -364,12 +385,15 @@ EntryChoice ChooseAwardEntries(const DealAwards& awards) {
   long best = 0;
   bool found = false;
   for (int first : chooser.BestKeys()) {
-    const Shape trial = chooser.Search(first);
-    const long score = chooser.Evaluate(trial, nullptr);
-    if (!found || score > best) {
-      shape = trial;
-      best = score;
-      found = true;
+    for (bool slam_guard : {false, true}) {
+      if (slam_guard && !chooser.Capped()) continue;
+      const Shape trial = chooser.Search(first, slam_guard);
+      const long score = chooser.Evaluate(trial, nullptr);
+      if (!found || score > best) {
+        shape = trial;
+        best = score;
+        found = true;
+      }
     }
   }
   int points[kAwardEntryCount] = {};

@@ -5,7 +5,9 @@
 //
 // Entry 1 is always the best contract itself, worth 10 (with or without its
 // declarer, whichever fits better), so the panel's top row names it. Only
-// reachable contracts are candidates.
+// reachable contracts are candidates. Two awards of the rule are kept
+// exactly, not only within a point: the slam's game keeps its floor of 2 on
+// a slam deal, and below game every East-West slam, doubled or not, gets 0.
 //
 // Method: the candidate entries are the contracts themselves (any declarer,
 // and by declarer where West and East differ), their doubled forms, and the
