@@ -389,8 +389,10 @@ std::string FormatCheckReport(const std::filesystem::path& dir,
   out += "\n";
   auto figure = [&out](const std::string& what, long part, long whole,
                        const char* goal) {
+    // A library without such deals has no share to show, not 0 %.
     out += "  " + what + ": " + std::to_string(part) + " of " + std::to_string(whole) +
-           " (" + Percent(part, whole) + "; goal " + goal + ")\n";
+           " (" + (whole ? Percent(part, whole) : std::string("none to count")) +
+           "; goal " + goal + ")\n";
   };
   figure("award fidelity, plausible contracts within one point of the rule",
          r.plausible_close, r.plausible, "95 %");
