@@ -75,11 +75,15 @@ class Board {
     }
   }
 
+  // Brings the conversation row back to row 23, one scroll for each row it
+  // is below: a row typed full on row 23 wraps to row 24, and Enter then
+  // takes it to row 25.
   void ScrollIfBelow() {
-    if (row_ != kLastRow + 1) return;
-    ScrollWindow(p_, first_row_ + 1, kLastRow, kLeft, 80, 1, p_.st.HighlightColour);
+    if (row_ <= kLastRow) return;
+    for (; row_ > kLastRow; --row_) {
+      ScrollWindow(p_, first_row_ + 1, kLastRow, kLeft, 80, 1, p_.st.HighlightColour);
+    }
     HighlightColours(p_);
-    row_ = kLastRow;
     CursorAt(row_, kLeft);
   }
 

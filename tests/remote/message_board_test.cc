@@ -74,6 +74,19 @@ TEST_F(MessageBoardTest, WrapsScrollsAndBackspaces) {
   EXPECT_EQ(h.link_port.Received(), std::string(44, 'a') + "b\b\bZ\r\r\r2\r3");
 }
 
+TEST_F(MessageBoardTest, EnterAfterAWrapBelowRow23ScrollsTheRowsItSkipped) {
+  // A full row 23 wraps below the area; Enter there leaves an empty row, as
+  // it does higher up, and typing goes on at row 23. Row 25 keeps the
+  // board's line.
+  h.keyboard.TypeText("\r\r\r\r" + std::string(44, 'a') + "\rZ");
+  ASSERT_FALSE(Board());
+  EXPECT_EQ(Area(21), std::string(44, 'a'));
+  EXPECT_EQ(Area(22), "");
+  EXPECT_EQ(Area(23), "Z");
+  EXPECT_EQ(Trimmed(h.Row(25)),
+            "MESSAGE BOARD ACTIVE - STRIKE `ESC' WHEN CONVERSATION IS FINISHED");
+}
+
 TEST_F(MessageBoardTest, ReceivedChunksAdvanceOneColumnAndWrapAt78) {
   // Each chunk is one column on the remote count: 43 chunks put it at 78,
   // which starts a new row.
