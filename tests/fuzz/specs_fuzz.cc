@@ -29,14 +29,15 @@ namespace {
 bool InRange(int value, int high) { return value >= 0 && value <= high; }
 
 // The colours in force can be shown: foregrounds and the border 0-15, the
-// background 0-7; a monochrome display has white on black only.
-void CheckColours(const ProgramState& st) {
+// background 0-7. Once a specification is applied, a monochrome display
+// has white on black only (the list to choose from is in the defaults).
+void CheckColours(const ProgramState& st, bool applied) {
   if (!InRange(st.TextColour, 15) || !InRange(st.BackColour, 7) ||
       !InRange(st.BorderColour, 15) || !InRange(st.HighlightColour, 15) ||
       !InRange(st.HighlightColour2, 15)) {
     __builtin_trap();
   }
-  if (st.MonochromeAdapter &&
+  if (applied && st.MonochromeAdapter &&
       (st.TextColour != 7 || st.BackColour != 0 || st.HighlightColour != 7)) {
     __builtin_trap();
   }
@@ -62,7 +63,7 @@ void RecordsReadBack(const std::string& file, bool monochrome) {
     ProgramState st;
     st.MonochromeAdapter = monochrome;
     ApplySpecification(st, record);
-    CheckColours(st);
+    CheckColours(st, true);
     if (st.PersonalDirectory.size() > static_cast<size_t>(kSpecsDirectoryLength)) {
       __builtin_trap();
     }
@@ -96,8 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (monochrome) h.display = NullDisplay(VideoKind::kMonochrome);
   fuzz::TypeKeys(h.keyboard, keys);
   if (!customise) {
-    h.Call(LoadSpecification);
-    CheckColours(h.st());
+    CheckColours(h.st(), h.Call(LoadSpecification));
     return 0;
   }
   // Option J runs after start-up has applied a specification.
@@ -108,6 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const RuntimeFault&) {
     // The run loop's error trap would show it.
   }
-  CheckColours(h.st());
+  CheckColours(h.st(), true);
   return 0;
 }
