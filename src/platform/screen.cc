@@ -96,14 +96,15 @@ void Screen::ScrollUp(int top, int bottom, int left, int right, int count,
   left = std::max(left, 1);
   right = std::min(right, kColumns);
   if (top > bottom || left > right || count < 1) return;
+  // The window is inside the screen now: rows are copied as spans.
+  const auto width = static_cast<size_t>(right - left + 1);
+  auto span = [&](int row) {
+    return cells_.begin() + (row - 1) * kColumns + (left - 1);
+  };
   for (int row = top; row + count <= bottom; ++row) {
-    for (int column = left; column <= right; ++column) {
-      Mutable(row, column) = At(row + count, column);
-    }
+    std::copy_n(span(row + count), width, span(row));
   }
-  for (int column = left; column <= right; ++column) {
-    Mutable(bottom, column) = Cell{' ', attr};
-  }
+  std::fill_n(span(bottom), width, Cell{' ', attr});
 }
 
 std::string Screen::RowText(int row) const {
