@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "library_builder/hand_eval.h"
 #include "library_builder/scripted_call.h"
@@ -77,15 +79,59 @@ TEST(Themes, MixTakesEachThemeInTurnFromItsOwnLibrary) {
   const int count = 17;  // two rounds of 7, and three boards more
   const std::vector<FullDeal> mix = MixedDeals({*slam, *notrump}, 5, count, 1, 25);
   ASSERT_EQ(mix.size(), static_cast<std::size_t>(count));
-  const std::vector<FullDeal> slams = ThemeDeals(*slam, 3, 1);
-  const std::vector<FullDeal> notrumps = ThemeDeals(*notrump, 3, 1);
+  // Each theme's boards are its own library's deals in order; one is passed
+  // over only when its hands are already in the mix (the first shuffle of
+  // seed 1 meets both themes here).
+  const std::vector<FullDeal> own[2] = {ThemeDeals(*slam, 6, 1), ThemeDeals(*notrump, 6, 1)};
+  std::size_t next[2] = {0, 0};
+  int passed_over = 0;
   for (int b = 0; b < count; ++b) {
     const FullDeal& deal = mix[b];
-    if (b % 7 == 0) EXPECT_EQ(deal, slams[b / 7]) << b;
-    if (b % 7 == 1) EXPECT_EQ(deal, notrumps[b / 7]) << b;
-    for (int other = 0; other < b; ++other) EXPECT_FALSE(mix[other] == deal) << b;
+    for (int other = 0; other < b; ++other) EXPECT_NE(mix[other].hands, deal.hands) << b;
+    const int t = b % 7;
+    if (t > 1) continue;
+    while (next[t] < own[t].size() && !(own[t][next[t]] == deal)) {
+      bool taken = false;
+      for (int other = 0; other < b; ++other) taken |= mix[other].hands == own[t][next[t]].hands;
+      EXPECT_TRUE(taken) << "board " << b << " passed over a deal not in the mix";
+      ++passed_over;
+      ++next[t];
+    }
+    ASSERT_LT(next[t], own[t].size()) << "board " << b << " is not from its theme";
+    ++next[t];
   }
+  EXPECT_GE(passed_over, 1);
   EXPECT_EQ(MixedDeals({*slam, *notrump}, 5, count, 1, 25), mix);  // the seed decides
+}
+
+TEST(Themes, MixOfTheShippedThemesNeverDealsTheSameHandsTwice) {
+  // Every source shuffles from the same seed: a deal that meets two themes,
+  // or is also a general deal, must come once, the next of its source
+  // taking the later place.
+  std::vector<Theme> themes;
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::directory_iterator(KORVALE_THEMES_DIR)) {
+    if (entry.path().extension() == ".theme") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const fs::path& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::string error;
+    const auto theme = ParseTheme(std::string(std::istreambuf_iterator<char>(in), {}), error);
+    ASSERT_TRUE(theme) << path << ": " << error;
+    themes.push_back(*theme);
+  }
+  const int round = static_cast<int>(themes.size()) + 5;
+  const int count = 50 * round;
+  const std::vector<FullDeal> mix = MixedDeals(themes, 5, count, 1, 25);
+  ASSERT_EQ(mix.size(), static_cast<std::size_t>(count));
+  std::set<std::array<HandCards, 4>> hands;
+  for (const FullDeal& deal : mix) hands.insert(deal.hands);
+  EXPECT_EQ(hands.size(), mix.size());
+  for (int b = 0; b < count; ++b) {
+    if (b % round >= static_cast<int>(themes.size())) continue;
+    EXPECT_TRUE(MeetsTheme(themes[b % round], mix[b])) << b << " " << PbnDealText(mix[b]);
+  }
 }
 
 }  // namespace

@@ -148,8 +148,9 @@ THEMES
   With --mix, boards go in rounds: one deal of each theme file in
   data/themes (by name), then five general deals. A theme's deals are
   those of its own library with the same seed (and so share its solved
-  layouts). The shipped library is
-  generate --mix --deals 2400 --seed 1 --out data.
+  layouts), except that a deal whose hands are already in the mix is
+  passed over for the next of its source: no deal comes twice. The
+  shipped library is generate --mix --deals 2400 --seed 1 --out data.
 
 AWARD RULE
   Reachable final contracts: every East-West contract (levels 1-7, each

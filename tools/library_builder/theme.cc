@@ -1,6 +1,7 @@
 #include "library_builder/theme.h"
 
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -196,24 +197,36 @@ std::vector<FullDeal> MixedDeals(const std::vector<Theme>& themes, int general_p
   if (round <= 0 || count <= 0) return {};
   // Board b (from 0) takes place b % round of its round.
   auto share = [&](int place) { return count / round + (place < count % round ? 1 : 0); };
-  std::vector<std::vector<FullDeal>> themed;
+  // The themes and the general deals all shuffle from the same seed, so a
+  // deal can meet two themes, or be a general deal too. Each source is drawn
+  // with as many deals again to spare: a deal whose hands are already in the
+  // mix is passed over for the next of its source.
+  std::vector<std::vector<FullDeal>> sources;
   for (std::size_t t = 0; t < themes.size(); ++t) {
-    themed.push_back(ThemeDeals(themes[t], share(static_cast<int>(t)), seed));
+    const int wanted = share(static_cast<int>(t));
+    sources.push_back(ThemeDeals(themes[t], 2 * wanted, seed));
   }
   int general_count = 0;
   for (int place = static_cast<int>(themes.size()); place < round; ++place) {
     general_count += share(place);
   }
-  const std::vector<FullDeal> general = GenerateDeals(general_count, seed, scripted_percent);
+  sources.push_back(GenerateDeals(2 * general_count, seed, scripted_percent));
+  std::vector<std::size_t> next(sources.size(), 0);
+  std::set<std::array<HandCards, 4>> taken;
   std::vector<FullDeal> deals;
-  std::size_t next_general = 0;
   for (int b = 0; b < count; ++b) {
     const int place = b % round;
-    if (place < static_cast<int>(themes.size())) {
-      deals.push_back(themed[place][b / round]);
-    } else {
-      deals.push_back(general[next_general++]);
+    const std::size_t source =
+        place < static_cast<int>(themes.size()) ? static_cast<std::size_t>(place)
+                                                : themes.size();
+    std::size_t& at = next[source];
+    while (at < sources[source].size() && taken.count(sources[source][at].hands)) ++at;
+    if (at == sources[source].size()) {
+      throw std::runtime_error("board " + std::to_string(b + 1) +
+                               ": every spare deal of its source is already in the mix");
     }
+    taken.insert(sources[source][at].hands);
+    deals.push_back(sources[source][at++]);
   }
   return deals;
 }

@@ -55,8 +55,9 @@ std::vector<FullDeal> ThemeDeals(const Theme& theme, int count, std::uint64_t se
 // The default library's mix: boards go in rounds of one deal of each theme
 // in turn, then `general_per_round` deals of GenerateDeals. A theme's deals
 // are those of its own library for the same seed (ThemeDeals), so a mix
-// and the theme libraries built with its seed share their solved layouts.
-// Throws like ThemeDeals.
+// and the theme libraries built with its seed share their solved layouts;
+// only a deal whose hands are already in the mix is passed over for the
+// next of its source, so no deal comes twice. Throws like ThemeDeals.
 std::vector<FullDeal> MixedDeals(const std::vector<Theme>& themes, int general_per_round,
                                  int count, std::uint64_t seed, int scripted_percent);
 
