@@ -13,33 +13,13 @@
 #include <string>
 
 #include "frame/startup.h"
+#include "fuzz/fuzz_input.h"
 #include "platform/faulty_disk.h"
 #include "support/fixtures.h"
 #include "support/harness.h"
 
 using namespace korvale;
-
-namespace {
-
-class Input {
- public:
-  Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-  std::string Bytes(size_t count) {
-    count = std::min(count, size_ - at_);
-    std::string out(reinterpret_cast<const char*>(data_ + at_), count);
-    at_ += count;
-    return out;
-  }
-  std::string Rest() { return Bytes(size_ - at_); }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t at_ = 0;
-};
-
-}  // namespace
+using korvale::fuzz::Input;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input in(data, size);
