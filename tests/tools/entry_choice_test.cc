@@ -95,6 +95,20 @@ TEST(EntryChoice, ReportedFidelityIsTheLookupsOwn) {
   }
 }
 
+// The awards of one deal from a line of a solved-layouts file (20 layouts),
+// as the build scores it; empty `best` when the line does not load.
+DealAwards AwardsFromSolvedLine(const std::string& line, const char* file) {
+  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / file;
+  std::ofstream(path) << line << "\n";
+  const std::size_t bar = line.find('|');
+  const FullDeal deal = DealFromPbn(line.substr(0, bar), line[bar + 1], line[bar + 2]);
+  const std::string call = line.substr(bar + 4, 4);
+  const SolvedStore store(path);
+  const auto* layouts = store.Find(deal, call, NeededStrains(deal, call), 20);
+  if (!layouts) return {};
+  return ScoreReachableContracts(deal, *layouts, call);
+}
+
 TEST(EntryChoice, TheSlamsGameKeepsItsFloorOfTwo) {
   // Board 94 of the shipped build: 6NT is best over 20 layouts and the rule
   // gives 3NT its floor of 2; entries fitted only "within one point" let
@@ -108,14 +122,8 @@ TEST(EntryChoice, TheSlamsGameKeepsItsFloorOfTwo) {
     "C0D0D00000D0D00000D0D0D0C00000D0D00000D0D0D0C00000D0D00000D0D0D0"
     "D00000D0D00000D0D0D0D00000D0D00000D0D1C1C00001C1C00001C1C0D0D000"
     "00D0D00000D0D0D0C00000D0D00000D0D";
-  const std::filesystem::path path =
-      std::filesystem::path(::testing::TempDir()) / "slam_game_solved.txt";
-  std::ofstream(path) << line << "\n";
-  const FullDeal deal = DealFromPbn(line.substr(0, line.find('|')), 'E', 'N');
-  const SolvedStore store(path);
-  const auto* layouts = store.Find(deal, "    ", NeededStrains(deal, "    "), 20);
-  ASSERT_NE(layouts, nullptr);
-  const DealAwards awards = ScoreReachableContracts(deal, *layouts, "    ");
+  const DealAwards awards = AwardsFromSolvedLine(line, "slam_game_solved.txt");
+  ASSERT_FALSE(awards.best.empty());
   ASSERT_EQ(awards.best.substr(0, 2), "6N");
   const EntryChoice choice = ChooseAwardEntries(awards);
   for (const char* game : {"3N W", "3N E"}) {
@@ -136,16 +144,8 @@ TEST(EntryChoice, BelowGameEverySlamScoresNothingDoubledOrNot) {
     "6000058585858666676760000494949495857767600005858494967576565000"
     "0585848486767656500005858484867676565000049492929585846460000585"
     "858585757767600005858585857577676";
-  const std::filesystem::path path =
-      std::filesystem::path(::testing::TempDir()) / "doubled_slam_solved.txt";
-  std::ofstream(path) << line << "\n";
-  const std::size_t bar = line.find('|');
-  const FullDeal deal = DealFromPbn(line.substr(0, bar), line[bar + 1], line[bar + 2]);
-  const std::string call = line.substr(bar + 4, 4);
-  const SolvedStore store(path);
-  const auto* layouts = store.Find(deal, call, NeededStrains(deal, call), 20);
-  ASSERT_NE(layouts, nullptr);
-  const DealAwards awards = ScoreReachableContracts(deal, *layouts, call);
+  const DealAwards awards = AwardsFromSolvedLine(line, "doubled_slam_solved.txt");
+  ASSERT_FALSE(awards.best.empty());
   ASSERT_EQ(ClassOfBest(awards.best), ResultClass::kPartScore) << awards.best;
   const EntryChoice choice = ChooseAwardEntries(awards);
   int slams = 0;
