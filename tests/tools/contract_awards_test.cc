@@ -58,7 +58,9 @@ TEST(AwardRule, WildOverbidsScoreNothing) {
                                 {Tricks({9, 5, 5, 5, 7}, {9, 5, 5, 5, 7})});
   EXPECT_EQ(part.result_class, ResultClass::kPartScore);
   for (const ScoredContract& c : part.contracts) {
-    if (c.text[0] == '6' || c.text[0] == '7') EXPECT_EQ(c.award, 0) << c.text;
+    if (c.text[0] == '6' || c.text[0] == '7') {
+      EXPECT_EQ(c.award, 0) << c.text;
+    }
   }
 }
 
@@ -104,8 +106,12 @@ TEST(AwardRule, ExpectationOverLayouts) {
   // 3S against 4S: -10 IMPs (170 v 620), +6 (140 v -100): 2 lost.
   EXPECT_EQ(award["3S W"], 8);
   for (const ScoredContract& c : a.contracts) {
-    if (c.text == "3S W") EXPECT_EQ(c.loss, 200);
-    if (c.text == "4S W") EXPECT_EQ(c.loss, 0);
+    if (c.text == "3S W") {
+      EXPECT_EQ(c.loss, 200);
+    }
+    if (c.text == "4S W") {
+      EXPECT_EQ(c.loss, 0);
+    }
   }
 }
 
