@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -39,16 +40,42 @@ void PrintWarnings(const korvale::HostDisk& disk) {
   }
 }
 
+// The installed themes, one a line: the name, then its description. Only
+// an installed copy has themes; a source tree plays them with
+// scripts/play.sh.
+int ListThemes() {
+  using namespace korvale;
+  const std::vector<ThemeInfo> themes = InstalledThemes(InstalledDataDir());
+  if (themes.empty()) {
+    std::fputs("korvale: no themes are installed with this copy "
+               "(in a source tree, bash scripts/play.sh NAME plays data/themes/NAME)\n",
+               stderr);
+    return 1;
+  }
+  std::size_t width = 0;
+  for (const auto& theme : themes) width = std::max(width, theme.name.size());
+  for (const auto& theme : themes) {
+    if (theme.description.empty()) {
+      std::printf("%s\n", theme.name.c_str());
+    } else {
+      std::printf("%-*s  %s\n", static_cast<int>(width), theme.name.c_str(),
+                  theme.description.c_str());
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace korvale;
-  std::string error;
-  switch (ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), error)) {
+  const CommandLine command = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (command.invocation) {
     case Invocation::kHelp: std::fputs(UsageText(), stdout); return 0;
     case Invocation::kVersion: std::fputs(VersionText().c_str(), stdout); return 0;
+    case Invocation::kListThemes: return ListThemes();
     case Invocation::kUsageError:
-      std::fprintf(stderr, "korvale: %s\nTry korvale --help.\n", error.c_str());
+      std::fprintf(stderr, "korvale: %s\nTry korvale --help.\n", command.error.c_str());
       return 2;
     case Invocation::kPlay: break;
   }
@@ -62,7 +89,12 @@ int main(int argc, char** argv) {
     return std::string(value ? value : "");
   };
   const PlaySite site =
-      ChoosePlayDirectory(current, InstalledDataDir(), env("XDG_DATA_HOME"), env("HOME"));
+      ChoosePlayDirectory(current, InstalledDataDir(), env("XDG_DATA_HOME"), env("HOME"),
+                          command.theme);
+  if (site.unknown_theme) {
+    std::fprintf(stderr, "korvale: %s\n", site.error.c_str());
+    return 2;
+  }
   if (site.directory.empty()) {
     std::fprintf(stderr, "korvale: cannot prepare the play directory: %s\n",
                  site.error.c_str());

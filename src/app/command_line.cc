@@ -1,33 +1,78 @@
 #include "app/command_line.h"
 
+#include <utility>
+
 #ifndef KORVALE_VERSION
 #define KORVALE_VERSION "unknown"
 #endif
 
 namespace korvale {
 
-Invocation ReadCommandLine(const std::vector<std::string>& args, std::string& error) {
-  if (args.empty()) return Invocation::kPlay;
-  if (args[0] == "--help" || args[0] == "-h") return Invocation::kHelp;
-  if (args[0] == "--version" || args[0] == "-V") return Invocation::kVersion;
-  error = args[0].size() > 1 && args[0][0] == '-' ? "unknown option " + args[0]
-                                                  : "unexpected argument \"" + args[0] + "\"";
-  return Invocation::kUsageError;
+namespace {
+
+bool ValidThemeName(const std::string& name) {
+  if (name.empty() || name.size() > 40) return false;
+  for (const char c : name) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                    (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+CommandLine UsageError(std::string why) { return {Invocation::kUsageError, "", std::move(why)}; }
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+  if (args.empty()) return {};
+  const std::string& first = args[0];
+  CommandLine line;
+  std::size_t used = 1;
+  if (first == "--help" || first == "-h") {
+    line.invocation = Invocation::kHelp;
+  } else if (first == "--version" || first == "-V") {
+    line.invocation = Invocation::kVersion;
+  } else if (first == "--themes") {
+    line.invocation = Invocation::kListThemes;
+  } else if (first == "--theme" || first.rfind("--theme=", 0) == 0) {
+    if (first == "--theme") {
+      if (args.size() < 2) return UsageError("--theme needs a theme name");
+      line.theme = args[1];
+      used = 2;
+    } else {
+      line.theme = first.substr(8);
+    }
+    if (line.theme.empty()) return UsageError("--theme needs a theme name");
+    if (!ValidThemeName(line.theme)) {
+      return UsageError("no theme \"" + line.theme + "\"; korvale --themes lists them");
+    }
+  } else {
+    return UsageError(first.size() > 1 && first[0] == '-' ? "unknown option " + first
+                                                          : "unexpected argument \"" + first + "\"");
+  }
+  if (args.size() > used) return UsageError("unexpected argument \"" + args[used] + "\"");
+  return line;
 }
 
 const char* UsageText() {
   return R"(korvale - a full-screen tutor for practising contract-bridge bidding
 
 USAGE
-  korvale            start the tutor in the current directory
-  korvale --help     this text
-  korvale --version  the version
+  korvale               start the tutor in the current directory
+  korvale --theme NAME  start it on the themed library NAME
+  korvale --themes      list the installed themes
+  korvale --help        this text
+  korvale --version     the version
 
 You bid East and West on a library of pre-set deals while the program plays
-North and South; each final contract is scored against the expert panel's
-award table. Named games keep their results and can be left (Alt+S) and
-resumed at any time. The terminal must be at least 80 x 25. Escape at the
-main menu ends the program.
+North and South. Each final contract is scored against the deal's award
+table: the expected result of each contract over many layouts of the unseen
+North-South cards, graded as an expert panel grades, with the top award
+going to the best contract that a reference bidder's sound auctions reach.
+Named games keep their results and can be left (Alt+S) and resumed at any
+time. The terminal must be at least 80 x 25. Escape at the main menu ends
+the program.
 
 WHERE FILES GO
   The directory korvale is started in is its current directory and drive
@@ -40,6 +85,16 @@ WHERE FILES GO
   without a DEVICES file) plays in $XDG_DATA_HOME/korvale, by default
   ~/.local/share/korvale: on first use that directory is created and the
   shipped library is copied there, once; later runs play there again.
+
+THEMES
+  A theme is a library of deals that trains one kind of auction: notrump
+  openings, slams, competitive bidding and others (korvale --themes lists
+  those installed, each with its description). korvale --theme NAME plays
+  it, wherever it is started, in its own play directory
+  $XDG_DATA_HOME/korvale/themes/NAME (by default
+  ~/.local/share/korvale/themes/NAME), prepared on first use as the main
+  one is, so that its games and positions are kept apart from the others.
+  In a source tree, bash scripts/play.sh NAME plays data/themes/NAME.
 
 THE DEVICES FILE
   An optional DEVICES file in the start directory maps drives and devices,
@@ -64,7 +119,7 @@ ENVIRONMENT
 
 EXIT STATUS
   0 the program was ended from the main menu; 1 it could not start (no
-  terminal, no play directory); 2 a usage error.
+  terminal, no play directory); 2 a usage error or an unknown theme.
 
 SEE ALSO
   korvale-library(6), which builds the deal library and exports played
