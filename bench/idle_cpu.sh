@@ -12,9 +12,13 @@ work=$(mktemp -d)
 socket=korvale-bench-$$
 trap 'tmux -L $socket kill-server 2>/dev/null; rm -rf "$work"' EXIT
 cp data/DEALREC data/AWARDS data/MISCDATA data/COMMENT "$work"
-tmux -L $socket new-session -d -x 80 -y 25 "cd $work && exec $PWD/$build/korvale"
+# The pane's shell writes its own PID and then becomes the program, so the
+# PID is the program's own even when other copies of it run.
+tmux -L $socket new-session -d -x 80 -y 25 \
+  "cd $work && bash -c 'echo \$\$ >\"\$1\"; exec \"\$0\"' '$PWD/$build/korvale' '$work/.pid'"
 sleep 1
-pid=$(pgrep -f -x "$PWD/$build/korvale" | head -1)
+pid=$(<"$work/.pid")
+[[ -n $pid && -e /proc/$pid ]] || { echo "idle_cpu: the program did not start" >&2; exit 1; }
 ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
 before=$(ticks)
 sleep "$seconds"
