@@ -1,10 +1,11 @@
 #include "app/play_directory.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #ifndef KORVALE_DATA_FROM_BIN
 #define KORVALE_DATA_FROM_BIN "../share/korvale"
