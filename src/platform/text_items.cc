@@ -200,8 +200,17 @@ void WriteWholeFile(Disk& disk, std::string_view path, std::string_view bytes,
 void WriteFileAtomically(Disk& disk, std::string_view path,
                          std::string_view bytes, FaultSite caller) try {
   std::string temporary = TemporaryNameFor(path);
+  // Whatever sits at the temporary name (a file left by a crash, or a link
+  // planted there) is taken away, never written through.
+  std::unique_ptr<File> file;
   try {
-    std::unique_ptr<File> file = disk.Open(temporary, OpenMode::kReplace);
+    file = disk.Open(temporary, OpenMode::kCreate);
+  } catch (const RuntimeFault& fault) {
+    if (fault.code != fault::kPathFileAccess) throw;
+    disk.Remove(temporary);
+    file = disk.Open(temporary, OpenMode::kCreate);
+  }
+  try {
     file->WriteAt(0, bytes.data(), bytes.size());
     file->Sync();
     file.reset();
