@@ -128,6 +128,10 @@ bool Armed() { return armed != 0; }
 
 int EndSignal() { return end_signal; }
 
+void RequestEnd(int signal_number) {
+  if (end_signal == 0) end_signal = signal_number;
+}
+
 void Disarm() { armed = 0; }
 
 void Restore() {
@@ -146,7 +150,11 @@ void InstallHandlers(int wake_fd) {
     if (previous[i].sa_handler == SIG_IGN) continue;
     void (*handler)(int) = OnExitSignal;
     if (number == SIGWINCH) handler = OnWindowChange;
-    if (number == SIGHUP || number == SIGTERM) handler = OnEndRequest;
+    // ^C and ^\ arrive as keys in raw mode, so these come from outside: a
+    // request to end, which saves first like TERM.
+    if (number == SIGHUP || number == SIGTERM || number == SIGINT || number == SIGQUIT) {
+      handler = OnEndRequest;
+    }
     if (number == SIGTSTP) handler = OnStop;
     if (number == SIGCONT) handler = OnContinue;
     if (number == SIGABRT || number == SIGSEGV || number == SIGBUS || number == SIGFPE ||
