@@ -269,6 +269,15 @@ TEST(HostDiskTest, LinksAtTheNamesOfAnAtomicWriteAreNeverFollowed) {
   }
 }
 
+TEST(HostDiskTest, AHugeSparseFileIsNeverReadWhole) {
+  TempDir dir;
+  dir.Write("GAME1", "");
+  fs::resize_file(dir / "GAME1", int64_t{3} << 30);
+  HostDisk disk(dir.path());
+  EXPECT_EQ(ReadWholeFile(disk, "GAME1").size(), kWholeFileLimit + 1);
+  EXPECT_EQ(ReadWholeFile(disk, "GAME1", FaultSite::Here(), 10).size(), 11u);
+}
+
 TEST(HostDiskTest, CreateRefusesEveryExistingEntry) {
   TempDir dir;
   dir.Write("FILE", "kept");
