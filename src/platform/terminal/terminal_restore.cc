@@ -126,10 +126,14 @@ bool Arm(int input_fd, int output_fd, const termios& saved, const termios& raw,
 
 bool Armed() { return armed != 0; }
 
-int EndSignal() { return end_signal; }
+// Kept apart from end_signal: the SIGHUP that usually follows a hang-up is
+// the first signal, not a second one that would end the program unsaved.
+volatile sig_atomic_t requested_end = 0;
+
+int EndSignal() { return end_signal != 0 ? end_signal : requested_end; }
 
 void RequestEnd(int signal_number) {
-  if (end_signal == 0) end_signal = signal_number;
+  if (requested_end == 0) requested_end = signal_number;
 }
 
 void Disarm() { armed = 0; }

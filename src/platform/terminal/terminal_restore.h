@@ -35,7 +35,8 @@ void InstallHandlers(int wake_fd);
 // The SIGTERM, SIGHUP, SIGINT or SIGQUIT received, or 0.
 int EndSignal();
 // Notes an end as if `signal_number` had arrived (a terminal that hung up
-// without a SIGHUP, which nohup ignores); an earlier request stands.
+// without a SIGHUP, which nohup ignores); an earlier request stands. A
+// signal that comes after it is still a first one.
 void RequestEnd(int signal_number);
 // Puts back the handlers found by InstallHandlers.
 void RemoveHandlers();
