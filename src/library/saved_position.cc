@@ -290,6 +290,7 @@ bool ReadPosition(Program& p, ProgramState& st) {
   } catch (const RuntimeFault&) {
     return false;
   }
+  if (bytes.size() > kWholeFileLimit) return false;
   // The position of a remote game begins with the partner line.
   return DecodePosition(bytes, false, st, nullptr) ||
          DecodePosition(bytes, true, st, nullptr);
@@ -311,7 +312,7 @@ RestoreResult RestorePosition(Program& p, std::string* kept_as) {
     throw;
   }
   std::string why;
-  if (DecodePosition(bytes, st.LinkMode, st, &why)) {
+  if (bytes.size() <= kWholeFileLimit && DecodePosition(bytes, st.LinkMode, st, &why)) {
     return RestoreResult::kRestored;
   }
   DecodeGameSettings(bytes, st.LinkMode, st);

@@ -46,6 +46,8 @@ enum class OpenMode {
   kRead,       // must exist (53 otherwise)
   kReadWrite,  // created empty when absent
   kReplace,    // created, or emptied when present
+  kCreate,     // created afresh: any entry of that name, even a symbolic
+               // link, is refused (75) and never opened
 };
 
 struct DirEntry {
@@ -64,10 +66,13 @@ class Disk {
   // a directory on the way is missing or the name cannot be reached (75).
   // Bad names (64) and drives that are not ready (71) still throw.
   virtual bool Exists(std::string_view path) = 0;
-  // Deletes a file: 53 when missing, 75 for a directory.
+  // Deletes a file: 53 when missing, 75 for a directory. A symbolic link is
+  // removed itself, never the file it leads to.
   virtual void Remove(std::string_view path) = 0;
   // Replaces `to` with `from` in one step (both on the same drive, else 74;
-  // 53 when `from` is missing). An existing `to` keeps its host name.
+  // 53 when `from` is missing). An existing `to` keeps its host name. Links
+  // are never followed: `from` must be a file itself (75 for a link), and a
+  // link at `to` is replaced, not the file it leads to.
   virtual void Rename(std::string_view from, std::string_view to) = 0;
   // Files matching a DOS wildcard pattern such as "C:\BRIDGE\*.FIL", sorted
   // by name; directories are not listed. An empty name part ("C:\BRIDGE\")

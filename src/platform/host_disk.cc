@@ -345,14 +345,17 @@ HostDisk::Target HostDisk::Resolve(std::string_view text) const {
   std::optional<std::string> host = FindEntry(Host(dir), path.name);
   if (!host) {
     target.host_path = Join(dir, DosUpper(path.name));
+    target.entry_path = target.host_path;
     return target;
   }
   target.host_path = Join(dir, *host);
+  target.entry_path = target.host_path;
   struct stat st;
   if (::lstat(Host(target.host_path).c_str(), &st) != 0) {
     HostFault(errno, "stat", text);
   }
   if (S_ISLNK(st.st_mode)) {
+    target.is_link = true;
     std::optional<std::string> real = Real(target.host_path);
     if (!real || !Inside(*real, target.root)) Outside(text);
     target.host_path = *real;
@@ -363,13 +366,40 @@ HostDisk::Target HostDisk::Resolve(std::string_view text) const {
   return target;
 }
 
+HostDisk::Target HostDisk::ResolveEntry(std::string_view text) const {
+  DosPath path = ParseDosPath(text);
+  if (path.name.empty()) {
+    throw RuntimeFault(fault::kBadFileName,
+                       "not a file name: " + std::string(text));
+  }
+  Target target;
+  std::string dir = WalkTo(path, text, &target.root);
+  std::optional<std::string> host = FindEntry(Host(dir), path.name);
+  target.host_path = Join(dir, host ? *host : DosUpper(path.name));
+  target.entry_path = target.host_path;
+  struct stat st;
+  if (host && ::lstat(Host(target.host_path).c_str(), &st) == 0) {
+    target.exists = true;
+    target.is_link = S_ISLNK(st.st_mode);
+    target.is_regular = S_ISREG(st.st_mode);
+  }
+  return target;
+}
+
 std::unique_ptr<File> HostDisk::Open(std::string_view path, OpenMode mode) {
+  if (mode == OpenMode::kCreate) return Create(path);
   Target target = Resolve(path);
   // Only a regular file is a file: a directory, FIFO or device read by name
   // is not there, and none can be written.
   if (target.exists && !target.is_regular && mode != OpenMode::kRead) {
     throw RuntimeFault(fault::kPathFileAccess,
                        "not a file: " + std::string(path));
+  }
+  // Writing through a link would write whatever it leads to - a library
+  // file, say - under the name of one the program owns.
+  if (target.is_link && mode != OpenMode::kRead) {
+    throw RuntimeFault(fault::kPathFileAccess,
+                       "a link, not written through: " + std::string(path));
   }
   if (!target.is_regular && mode == OpenMode::kRead) {
     throw RuntimeFault(fault::kFileNotFound,
@@ -381,6 +411,7 @@ std::unique_ptr<File> HostDisk::Open(std::string_view path, OpenMode mode) {
     case OpenMode::kRead: flags |= O_RDONLY; break;
     case OpenMode::kReadWrite:
     case OpenMode::kReplace: flags |= O_RDWR | O_CREAT; break;
+    case OpenMode::kCreate: break;  // Create()
   }
   int fd = ::open(Host(target.host_path).c_str(), flags, 0666);
   if (fd < 0) HostFault(errno, "open", path);
@@ -405,6 +436,26 @@ std::unique_ptr<File> HostDisk::Open(std::string_view path, OpenMode mode) {
   return file;
 }
 
+std::unique_ptr<File> HostDisk::Create(std::string_view path) {
+  Target target = ResolveEntry(path);
+  if (target.exists) {
+    throw RuntimeFault(fault::kPathFileAccess,
+                       "already there: " + std::string(path));
+  }
+  // O_EXCL fails on any entry, a dangling link included, so what is opened
+  // is always the new file, even if something appeared since the look.
+  int fd = ::open(Host(target.entry_path).c_str(),
+                  O_CLOEXEC | O_NOFOLLOW | O_RDWR | O_CREAT | O_EXCL, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST) {
+      throw RuntimeFault(fault::kPathFileAccess,
+                         "already there: " + std::string(path));
+    }
+    HostFault(errno, "open", path);
+  }
+  return std::make_unique<HostFile>(fd, std::string(path));
+}
+
 bool HostDisk::Exists(std::string_view path) {
   try {
     Target target = Resolve(path);
@@ -416,21 +467,21 @@ bool HostDisk::Exists(std::string_view path) {
 }
 
 void HostDisk::Remove(std::string_view path) {
-  Target target = Resolve(path);
+  Target target = ResolveEntry(path);
   if (!target.exists) {
     throw RuntimeFault(fault::kFileNotFound,
                        "file not found: " + std::string(path));
   }
-  if (!target.is_regular) {
+  if (!target.is_regular && !target.is_link) {
     throw RuntimeFault(fault::kPathFileAccess,
                        "not a file: " + std::string(path));
   }
-  if (::unlink(Host(target.host_path).c_str()) != 0) HostFault(errno, "remove", path);
+  if (::unlink(Host(target.entry_path).c_str()) != 0) HostFault(errno, "remove", path);
 }
 
 void HostDisk::Rename(std::string_view from, std::string_view to) {
-  Target source = Resolve(from);
-  Target dest = Resolve(to);
+  Target source = ResolveEntry(from);
+  Target dest = ResolveEntry(to);
   if (source.root != dest.root) {
     throw RuntimeFault(fault::kRenameAcrossDisks, "rename across drives: " +
                                                std::string(from) + " to " +
@@ -440,15 +491,17 @@ void HostDisk::Rename(std::string_view from, std::string_view to) {
     throw RuntimeFault(fault::kFileNotFound,
                        "file not found: " + std::string(from));
   }
-  if (!source.is_regular || (dest.exists && !dest.is_regular)) {
-    throw RuntimeFault(fault::kPathFileAccess,
-                       "not a file: " + std::string(dest.exists ? to : from));
+  if (!source.is_regular) {
+    throw RuntimeFault(fault::kPathFileAccess, "not a file: " + std::string(from));
   }
-  if (::rename(Host(source.host_path).c_str(), Host(dest.host_path).c_str()) != 0) {
+  if (dest.exists && !dest.is_regular && !dest.is_link) {
+    throw RuntimeFault(fault::kPathFileAccess, "not a file: " + std::string(to));
+  }
+  if (::rename(Host(source.entry_path).c_str(), Host(dest.entry_path).c_str()) != 0) {
     HostFault(errno, "rename", from);
   }
   // The rename itself must survive a crash too: sync its directory.
-  std::string dir = dest.host_path.substr(0, dest.host_path.rfind('/'));
+  std::string dir = dest.entry_path.substr(0, dest.entry_path.rfind('/'));
   int fd = ::open(Host(dir.empty() ? "/" : dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);

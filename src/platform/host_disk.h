@@ -22,13 +22,15 @@
 // directory (an exact match wins, else the first match in byte order); new
 // files get the upper-cased DOS name. Host files whose names are not valid
 // 8.3 names cannot be reached and are not listed. Symbolic links are
-// followed only while they stay inside the drive's root; a link that leads
+// followed for reading only while they stay inside the drive's root; a link that leads
 // outside (or nowhere) is refused with 75.
 //
 // Hostile entries. Only regular files are files: opening anything else for
 // reading finds nothing (53), for writing is refused (75), and no open ever
 // blocks on a FIFO or a device. A file with more than one hard link is never
 // opened for writing (75): another of its names may lie outside the drive.
+// Nor is a file written through a symbolic link (75), and the temporary and
+// renamed names of an atomic write are never followed (disk.h).
 
 #include <array>
 #include <map>
@@ -90,6 +92,8 @@ class HostDisk : public Disk {
  private:
   struct Target {
     std::string host_path;  // where the file is or would be created
+    std::string entry_path; // the directory entry itself, links not followed
+    bool is_link = false;   // the entry is a symbolic link
     std::string root;       // real path of the drive's root
     bool exists = false;
     bool is_regular = false;
@@ -109,6 +113,9 @@ class HostDisk : public Disk {
                      std::string* root) const;
   // Resolves a file path (64 without a name) to the host entry for it.
   Target Resolve(std::string_view path) const;
+  // The entry `path` names, a symbolic link taken as itself.
+  Target ResolveEntry(std::string_view path) const;
+  std::unique_ptr<File> Create(std::string_view path);
 
   std::string start_;
   std::array<std::string, 26> roots_;

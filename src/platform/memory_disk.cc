@@ -156,6 +156,9 @@ std::unique_ptr<File> MemoryDisk::Open(std::string_view path, OpenMode mode) {
   }
   std::string key = LocateFile(path).key();
   auto it = files_.find(key);
+  if (mode == OpenMode::kCreate && it != files_.end()) {
+    throw RuntimeFault(fault::kPathFileAccess, "already there: " + std::string(path));
+  }
   if (it == files_.end()) {
     if (mode == OpenMode::kRead) {
       throw RuntimeFault(fault::kFileNotFound,

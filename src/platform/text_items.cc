@@ -1,5 +1,7 @@
 #include "platform/text_items.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <climits>
 
@@ -178,9 +180,10 @@ TextItemWriter& TextItemWriter::EndLine() {
 }
 
 std::string ReadWholeFile(Disk& disk, std::string_view path,
-                          FaultSite caller) try {
+                          FaultSite caller, size_t limit) try {
   std::unique_ptr<File> file = disk.Open(path, OpenMode::kRead);
-  std::string bytes(static_cast<size_t>(file->Size()), '\0');
+  const int64_t size = std::min<int64_t>(file->Size(), static_cast<int64_t>(limit) + 1);
+  std::string bytes(static_cast<size_t>(size), '\0');
   bytes.resize(file->ReadAt(0, bytes.data(), bytes.size()));
   return bytes;
 } catch (RuntimeFault& fault) {
@@ -200,8 +203,17 @@ void WriteWholeFile(Disk& disk, std::string_view path, std::string_view bytes,
 void WriteFileAtomically(Disk& disk, std::string_view path,
                          std::string_view bytes, FaultSite caller) try {
   std::string temporary = TemporaryNameFor(path);
+  // Whatever sits at the temporary name (a file left by a crash, or a link
+  // planted there) is taken away, never written through.
+  std::unique_ptr<File> file;
   try {
-    std::unique_ptr<File> file = disk.Open(temporary, OpenMode::kReplace);
+    file = disk.Open(temporary, OpenMode::kCreate);
+  } catch (const RuntimeFault& fault) {
+    if (fault.code != fault::kPathFileAccess) throw;
+    disk.Remove(temporary);
+    file = disk.Open(temporary, OpenMode::kCreate);
+  }
+  try {
     file->WriteAt(0, bytes.data(), bytes.size());
     file->Sync();
     file.reset();

@@ -97,9 +97,16 @@ class TextItemWriter {
 // The file operations below report their faults at the caller's site
 // (RuntimeFault::ComesFrom), so that the error address tells them apart.
 
-// The whole content of a file (53 when it is missing).
+// No file the program reads whole is anywhere near this size in real use.
+inline constexpr size_t kWholeFileLimit = size_t{1} << 20;
+
+// The whole content of a file (53 when it is missing), or, when it is
+// larger than `limit`, only its first limit + 1 bytes: a file that size is
+// damaged, and is never read whole (a sparse file of gigabytes would take
+// all memory).
 std::string ReadWholeFile(Disk& disk, std::string_view path,
-                          FaultSite caller = FaultSite::Here());
+                          FaultSite caller = FaultSite::Here(),
+                          size_t limit = kWholeFileLimit);
 
 // Creates or replaces `path` with `bytes` in place. A failure part way (a
 // full disk) leaves the file incomplete.

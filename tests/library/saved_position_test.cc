@@ -12,6 +12,7 @@
 
 #include "platform/faulty_disk.h"
 #include "platform/host_disk.h"
+#include "platform/text_items.h"
 #include "platform/temp_dir.h"
 #include "support/harness.h"
 
@@ -257,6 +258,7 @@ TEST_F(QuitGameTest, RestoreReadsItBackAndKeepsADamagedFileAside) {
   st.ResizeSlots(2);
   st.GameName = "GAME1";
   RestoreResult result{};
+  const std::string saved = disk().Contents("GAME1");
   ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p); }));
   EXPECT_EQ(result, RestoreResult::kRestored);
   EXPECT_EQ(st.SlotCount, 10);
@@ -278,8 +280,15 @@ TEST_F(QuitGameTest, RestoreReadsItBackAndKeepsADamagedFileAside) {
   EXPECT_EQ(disk().Contents("GAME1.BAD"), "1,1,10\r\n");
   EXPECT_EQ(disk().Contents("GAME1.BA1"), "2,2\r\n");
 
+  // A position no save could have made, by its size alone, is damaged too.
+  disk().SetFile("GAME1", saved + std::string(kWholeFileLimit, ' '));
+  ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p, &kept); }));
+  EXPECT_EQ(result, RestoreResult::kDamaged);
+  EXPECT_EQ(kept, "GAME1.BA2");
+
   disk().Remove("GAME1.BAD");
   disk().Remove("GAME1.BA1");
+  disk().Remove("GAME1.BA2");
   ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p); }));
   EXPECT_EQ(result, RestoreResult::kMissing);
 }

@@ -112,6 +112,12 @@ TEST_P(DiskContractTest, OpenModesCreateKeepAndEmpty) {
 
   file = disk_.Open("GAME1.FIL", OpenMode::kReplace);
   EXPECT_EQ(file->Size(), 0);
+  file.reset();
+
+  // Create never opens what is there; a new name it makes empty.
+  EXPECT_EQ(CodeOf([&] { disk_.Open("GAME1.FIL", OpenMode::kCreate); }), 75);
+  file = disk_.Open("GAME2.FIL", OpenMode::kCreate);
+  EXPECT_EQ(file->Size(), 0);
 }
 
 TEST_P(DiskContractTest, RecordFilesReadPastTheEndAsNuls) {

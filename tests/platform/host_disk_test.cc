@@ -143,14 +143,20 @@ TEST(HostDiskTest, NoPathLeadsOutsideTheDrive) {
   EXPECT_EQ(CodeOf([&] { disk.Open("OUT\\SECRET.TXT", OpenMode::kRead); }), 75);
   EXPECT_EQ(CodeOf([&] { disk.Open("LEAK.TXT", OpenMode::kRead); }), 75);
   EXPECT_EQ(CodeOf([&] { disk.Open("DANGLE.TXT", OpenMode::kReplace); }), 75);
-  EXPECT_EQ(CodeOf([&] { disk.Remove("LEAK.TXT"); }), 75);
   EXPECT_EQ(CodeOf([&] { disk.Open("..\\SECRET.TXT", OpenMode::kRead); }), 64);
   EXPECT_EQ(CodeOf([&] { disk.Open("INNER\\..\\X", OpenMode::kRead); }), 64);
   EXPECT_FALSE(disk.Exists("LEAK.TXT"));
   EXPECT_FALSE(fs::exists(outside / "NEW.TXT"));
+  // Removing a link takes the link away, never what it leads to.
+  disk.Remove("LEAK.TXT");
+  EXPECT_FALSE(fs::is_symlink(dir / "LEAK.TXT"));
   EXPECT_EQ(outside.Read("SECRET.TXT"), "secret");
 
-  // Links that stay inside are followed.
+  // Links that stay inside are followed for reading, never for writing.
+  EXPECT_EQ(ReadWholeFile(disk, "LINK.FIL"), "inside");
+  for (OpenMode mode : {OpenMode::kReadWrite, OpenMode::kReplace}) {
+    EXPECT_EQ(CodeOf([&] { disk.Open("LINK.FIL", mode); }), 75);
+  }
   EXPECT_EQ(ReadWholeFile(disk, "LINK.FIL"), "inside");
   EXPECT_EQ(ReadWholeFile(disk, "ALIAS\\REAL.FIL"), "inside");
   std::vector<DirEntry> entries = disk.List("*.*");
@@ -225,11 +231,10 @@ TEST(HostDiskTest, AFileWithOtherNamesIsNeverWritten) {
   for (OpenMode mode : {OpenMode::kReadWrite, OpenMode::kReplace}) {
     EXPECT_EQ(CodeOf([&] { disk.Open("GAME1.FIL", mode); }), 75);
   }
-  // The save of a position writes GAME1.$$$ first: refused there too.
-  EXPECT_EQ(CodeOf([&] { WriteFileAtomically(disk, "GAME1", "position"); }), 75);
-  EXPECT_EQ(outside.Read("OUTSIDE"), "keep me");
-  // The failed save took its temporary name away; the next one succeeds.
+  // The save of a position writes GAME1.$$$ afresh: the other name found
+  // there is taken away, not written through.
   WriteFileAtomically(disk, "GAME1", "position");
+  EXPECT_EQ(outside.Read("OUTSIDE"), "keep me");
   EXPECT_EQ(dir.Read("GAME1"), "position");
   // Reading through it changes nothing and is allowed.
   EXPECT_EQ(ReadWholeFile(disk, "GAME1.FIL"), "keep me");
@@ -237,6 +242,55 @@ TEST(HostDiskTest, AFileWithOtherNamesIsNeverWritten) {
   fs::remove(outside / "OUTSIDE");
   WriteWholeFile(disk, "GAME1.FIL", "mine");
   EXPECT_EQ(dir.Read("GAME1.FIL"), "mine");
+}
+
+// Whatever stands at a name the program replaces - a link planted at the
+// temporary name, or a link at the file's own name - the file it leads to
+// is never written: the temporary file is created afresh and the rename
+// replaces the link itself.
+TEST(HostDiskTest, LinksAtTheNamesOfAnAtomicWriteAreNeverFollowed) {
+  struct Case {
+    const char* link;    // where the link is planted
+    const char* target;  // what it leads to (inside the drive, or nowhere)
+  };
+  for (Case c : {Case{"GAME1.$$$", "DEALREC"}, Case{"GAME1", "DEALREC"},
+                 Case{"GAME1.$$$", "NOWHERE"}}) {
+    SCOPED_TRACE(std::string(c.link) + " -> " + c.target);
+    TempDir dir;
+    dir.Write("DEALREC", "library");
+    fs::create_symlink(c.target, dir / c.link);
+    HostDisk disk(dir.path());
+    WriteFileAtomically(disk, "GAME1", "position");
+    EXPECT_EQ(dir.Read("DEALREC"), "library");
+    EXPECT_FALSE(fs::exists(dir / "NOWHERE"));
+    EXPECT_FALSE(fs::is_symlink(dir / "GAME1"));
+    EXPECT_EQ(dir.Read("GAME1"), "position");
+    EXPECT_EQ(HostNames(dir.path()), (std::vector<std::string>{"DEALREC", "GAME1"}));
+  }
+}
+
+TEST(HostDiskTest, AHugeSparseFileIsNeverReadWhole) {
+  TempDir dir;
+  dir.Write("GAME1", "");
+  fs::resize_file(dir / "GAME1", int64_t{3} << 30);
+  HostDisk disk(dir.path());
+  EXPECT_EQ(ReadWholeFile(disk, "GAME1").size(), kWholeFileLimit + 1);
+  EXPECT_EQ(ReadWholeFile(disk, "GAME1", FaultSite::Here(), 10).size(), 11u);
+}
+
+TEST(HostDiskTest, CreateRefusesEveryExistingEntry) {
+  TempDir dir;
+  dir.Write("FILE", "kept");
+  fs::create_symlink("NOWHERE", dir / "DANGLE");
+  fs::create_directory(dir / "DIR");
+  HostDisk disk(dir.path());
+  for (const char* name : {"FILE", "DANGLE", "DIR"}) {
+    EXPECT_EQ(CodeOf([&] { disk.Open(name, OpenMode::kCreate); }), 75) << name;
+  }
+  EXPECT_EQ(dir.Read("FILE"), "kept");
+  EXPECT_FALSE(fs::exists(dir / "NOWHERE"));
+  disk.Open("NEW", OpenMode::kCreate)->WriteAt(0, "x", 1);
+  EXPECT_EQ(dir.Read("NEW"), "x");
 }
 
 // The program runs in its start directory, however deep: the host's calls

@@ -46,8 +46,9 @@ class TerminalPtyTest : public testing::Test {
 
   // Runs `body` in a child whose stdin and stdout are the pty slave.
   // `no_color` is the NO_COLOR variable's value; nullptr leaves it unset.
+  // `ignore_hangup` starts the child as nohup would.
   void Spawn(const std::function<void(Terminal&)>& body, const char* term = "xterm-256color",
-             const char* no_color = nullptr) {
+             const char* no_color = nullptr, bool ignore_hangup = false) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -61,6 +62,7 @@ class TerminalPtyTest : public testing::Test {
       close(master_);
       close(report[0]);
       report_ = report[1];
+      if (ignore_hangup) signal(SIGHUP, SIG_IGN);
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
       dup2(slave, STDIN_FILENO);
@@ -224,14 +226,20 @@ TEST_F(TerminalPtyTest, LoneEscapeArrivesAfterTheSettlingWait) {
 // SIGTERM (and SIGHUP) only ask the program to end: the wait for a key
 // returns, so that the program can save its game; a second one does not
 // wait and gives the terminal back at once.
-TEST_F(TerminalPtyTest, TerminationSignalAsksToEndThenASecondEndsAtOnce) {
-  Spawn([this](Terminal& terminal) {
+// Every signal from outside that means "stop" lets the program save first:
+// ^C and ^\ are keys in raw mode, so INT and QUIT come from another process.
+class TerminalEndSignalTest : public TerminalPtyTest,
+                              public testing::WithParamInterface<int> {};
+
+TEST_P(TerminalEndSignalTest, AsksToEndThenASecondEndsAtOnce) {
+  const int signal_number = GetParam();
+  Spawn([this, signal_number](Terminal& terminal) {
     Screen screen;
     screen.Print("RUNNING");
     terminal.Show(screen);
     Report("shown");
     const bool key = terminal.WaitForKey(-1);
-    Report(!key && terminal.EndRequested() && Terminal::EndSignal() == SIGTERM
+    Report(!key && terminal.EndRequested() && Terminal::EndSignal() == signal_number
                ? "asked to end"
                : "woke");
     terminal.WaitForKey(-1);  // returns at once: the end stays asked for
@@ -241,16 +249,41 @@ TEST_F(TerminalPtyTest, TerminationSignalAsksToEndThenASecondEndsAtOnce) {
   ASSERT_EQ(NextReport(), "ready colour");
   ASSERT_EQ(NextReport(), "shown");
   EXPECT_FALSE(Modes().c_lflag & ECHO);
-  kill(pid_, SIGTERM);
+  kill(pid_, signal_number);
   EXPECT_EQ(NextReport(), "asked to end");
   EXPECT_EQ(NextReport(), "still asked");
-  kill(pid_, SIGTERM);
-  EXPECT_EQ(ExitStatus(), 128 + SIGTERM);
+  kill(pid_, signal_number);
+  EXPECT_EQ(ExitStatus(), 128 + signal_number);
   const std::string output = OutputUntil("no such marker");
   EXPECT_NE(output.find("RUNNING"), std::string::npos);
   EXPECT_NE(output.find("\x1b[?1049l", output.find("RUNNING")), std::string::npos);
   EXPECT_TRUE(Modes().c_lflag & ECHO);
   EXPECT_TRUE(Modes().c_lflag & ICANON);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalEndSignalTest,
+                         testing::Values(SIGTERM, SIGINT, SIGQUIT));
+
+// Under nohup no SIGHUP comes when the terminal goes; the wait must still
+// end, as a SIGHUP would have ended it, instead of polling a dead terminal.
+TEST_F(TerminalPtyTest, AHungUpTerminalEndsTheWaitAsSighupWould) {
+  Spawn(
+      [this](Terminal& terminal) {
+        Report("waiting");
+        alarm(10);  // a wait that never ends fails the test instead of hanging it
+        const bool key = terminal.WaitForKey(-1);
+        Report(!key && terminal.EndRequested() && Terminal::EndSignal() == SIGHUP
+                   ? "ended by the hang-up"
+                   : "woke");
+        _exit(0);
+      },
+      "xterm-256color", nullptr, /*ignore_hangup=*/true);
+  ASSERT_EQ(NextReport(), "ready colour");
+  ASSERT_EQ(NextReport(), "waiting");
+  close(master_);
+  master_ = -1;
+  EXPECT_EQ(NextReport(), "ended by the hang-up");
+  EXPECT_EQ(ExitStatus(), 0);
 }
 
 TEST_F(TerminalPtyTest, CrashGivesTheTerminalBackAndStillDies) {
@@ -304,14 +337,18 @@ TEST_F(TerminalPtyTest, SmallWindowGetsTheMessageUntilEnlarged) {
   small.ws_row = 20;
   small.ws_col = 60;
   ioctl(master_, TIOCSWINSZ, &small);
-  SendKeys("a");
-  EXPECT_EQ(NextReport(), "61 0");
-  const std::string before = OutputUntil(kKeyRead);
+  const std::string before = OutputUntil("(now 60 x 20)");
   EXPECT_NE(before.find("THE SCREEN"), std::string::npos);
   const size_t message = before.find("KORVALE needs a terminal");
   ASSERT_NE(message, std::string::npos);
-  EXPECT_NE(before.find("(now 60 x 20)"), std::string::npos);
   EXPECT_EQ(before.find("THE SCREEN", message), std::string::npos);
+  // A key typed under the message is thrown away. The second resize, still
+  // too small, comes after the key: once its message is out, the key has
+  // been read under the message.
+  SendKeys("a");
+  small.ws_col = 59;
+  ioctl(master_, TIOCSWINSZ, &small);
+  OutputUntil("(now 59 x 20)");
 
   winsize large{};
   large.ws_row = 25;

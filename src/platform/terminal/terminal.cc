@@ -188,13 +188,20 @@ bool Terminal::WaitForKey(int timeout_ms) {
     if (keyboard >= 0 && (fds[keyboard].revents & (POLLHUP | POLLERR | POLLNVAL))) {
       // The terminal went away: take what is left, then stop watching it.
       ReadInput();
-      input_open_ = false;
+      InputEnded();
     }
     if (extra >= 0 && fds[extra].revents != 0) {
       Pump();
       return decoder_.HasKey();
     }
   }
+}
+
+void Terminal::InputEnded() {
+  input_open_ = false;
+  // No key can come any more, so nothing would ever end the wait: the end
+  // of the terminal is the end of the program, as with SIGHUP.
+  terminal_restore::RequestEnd(SIGHUP);
 }
 
 bool Terminal::EndRequested() const { return terminal_restore::EndSignal() != 0; }
@@ -210,6 +217,11 @@ void Terminal::FlushTypeAhead() {
 void Terminal::Pump() {
   HandleWakeups();
   ReadInput();
+  // The user cannot see what a key would act on while the window is too
+  // small: a bid confirmed blind is worse than a key lost. A resize noted
+  // while reading came before those keys, so it is taken first.
+  HandleWakeups();
+  if (too_small_) decoder_.Clear();
 }
 
 void Terminal::ReadInput() {
@@ -218,7 +230,8 @@ void Terminal::ReadInput() {
     char buffer[256];
     const ssize_t n = read(input_fd_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) input_open_ = false;
+    // With VMIN and VTIME 0 a read of nothing is no end; a failure is.
+    if (n < 0 && errno != EAGAIN) InputEnded();
     if (n <= 0) break;
     decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)));
     got = true;

@@ -69,7 +69,8 @@ class Terminal : public Display, public Keyboard {
   // the time-out or when the extra descriptor became readable first, and
   // at once once an end has been requested.
   bool WaitForKey(int timeout_ms) override;
-  // A SIGHUP or SIGTERM arrived (see terminal_restore.h).
+  // A SIGHUP, SIGTERM, SIGINT or SIGQUIT arrived (see terminal_restore.h),
+  // or the terminal hung up.
   bool EndRequested() const override;
   // That signal, or 0: the process ends with 128 + it.
   static int EndSignal();
@@ -111,6 +112,7 @@ class Terminal : public Display, public Keyboard {
   int wake_write_ = -1;
   int extra_fd_ = -1;
   bool input_open_ = true;
+  void InputEnded();
 
   KeyDecoder decoder_;
   int64_t clock_ms_ = 0;  // when the decoder last heard of time passing

@@ -126,7 +126,15 @@ bool Arm(int input_fd, int output_fd, const termios& saved, const termios& raw,
 
 bool Armed() { return armed != 0; }
 
-int EndSignal() { return end_signal; }
+// Kept apart from end_signal: the SIGHUP that usually follows a hang-up is
+// the first signal, not a second one that would end the program unsaved.
+volatile sig_atomic_t requested_end = 0;
+
+int EndSignal() { return end_signal != 0 ? end_signal : requested_end; }
+
+void RequestEnd(int signal_number) {
+  if (requested_end == 0) requested_end = signal_number;
+}
 
 void Disarm() { armed = 0; }
 
@@ -146,7 +154,11 @@ void InstallHandlers(int wake_fd) {
     if (previous[i].sa_handler == SIG_IGN) continue;
     void (*handler)(int) = OnExitSignal;
     if (number == SIGWINCH) handler = OnWindowChange;
-    if (number == SIGHUP || number == SIGTERM) handler = OnEndRequest;
+    // ^C and ^\ arrive as keys in raw mode, so these come from outside: a
+    // request to end, which saves first like TERM.
+    if (number == SIGHUP || number == SIGTERM || number == SIGINT || number == SIGQUIT) {
+      handler = OnEndRequest;
+    }
     if (number == SIGTSTP) handler = OnStop;
     if (number == SIGCONT) handler = OnContinue;
     if (number == SIGABRT || number == SIGSEGV || number == SIGBUS || number == SIGFPE ||

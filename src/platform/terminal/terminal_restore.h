@@ -23,17 +23,21 @@ void Disarm();
 // when not armed. Async-signal-safe.
 void Restore();
 
-// SIGTERM and SIGHUP only note the request (EndSignal) and write 'e' to
-// wake_fd: the program saves what it must and ends by itself; a second one
-// ends it at once, as SIGINT and SIGQUIT do: they restore the terminal and
-// end the process with status 128 + signal. SIGABRT, SIGSEGV, SIGBUS, SIGFPE and
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT only note the request (EndSignal) and
+// write 'e' to wake_fd: the program saves what it must and ends by itself;
+// a second one ends it at once: it restores the terminal and ends the
+// process with status 128 + signal. SIGABRT, SIGSEGV, SIGBUS, SIGFPE and
 // SIGILL restore it and let the signal take its default course. SIGWINCH
 // writes 'w' to wake_fd.
 // SIGTSTP restores the terminal and stops; on SIGCONT raw mode is applied
 // again and 'c' is written to wake_fd so the owner redraws.
 void InstallHandlers(int wake_fd);
-// The SIGTERM or SIGHUP received, or 0.
+// The SIGTERM, SIGHUP, SIGINT or SIGQUIT received, or 0.
 int EndSignal();
+// Notes an end as if `signal_number` had arrived (a terminal that hung up
+// without a SIGHUP, which nohup ignores); an earlier request stands. A
+// signal that comes after it is still a first one.
+void RequestEnd(int signal_number);
 // Puts back the handlers found by InstallHandlers.
 void RemoveHandlers();
 
