@@ -186,11 +186,18 @@ TEST(EwBidderTest, CloseDecisionsGiveAlternatives) {
   for (const BidStep& step : invitation.alternative_calls[2]) accepted += step.call + ' ';
   EXPECT_EQ(accepted, "1NT P 2NT P 3NT P P P ");
 
-  // Comfortably inside every range: nothing is close.
+  // Comfortably inside every range, and a singleton rules out 3NT: nothing
+  // is close.
   const ReferenceAuction clear = BidReference(
-      EastWestDeal("AQ32.KJ4.KQ2.J32", "KJ54.AQ2.654.Q54", 'W'), "    ", System());
+      EastWestDeal("AQ32.KJ4.KQ2.J32", "KJ54.AQ32.6.Q543", 'W'), "    ", System());
   EXPECT_EQ(clear.contract, "4S W");
   EXPECT_TRUE(clear.alternatives.empty());
+
+  // The same with a flat hand: 3NT is the sound other choice.
+  const ReferenceAuction flat = BidReference(
+      EastWestDeal("AQ32.KJ4.KQ2.J32", "KJ54.AQ2.654.Q54", 'W'), "    ", System());
+  EXPECT_EQ(flat.contract, "4S W");
+  EXPECT_EQ(flat.alternatives, std::vector<std::string>{"3N W"});
 }
 
 // The rules decide, not the code: a one-line system is obeyed as written.
@@ -203,6 +210,15 @@ TEST(EwBidderTest, BidsByTheRulesItIsGiven) {
       BidReference(EastWestDeal("AKJ52.K32.Q54.32", "Q643.A4.J762.K54", 'W'), "    ", system);
   EXPECT_EQ(Calls(auction), "4S P P P");
   EXPECT_EQ(auction.calls[0].meaning, "to play");
+
+  // A rule's "or CALL" is bid on as well and gives an alternative.
+  const BiddingSystem choice = BiddingSystem::Parse(
+      "open 3NT | S 5+ | to play | or 4S\n"
+      "open P | | nothing\n");
+  const ReferenceAuction chosen =
+      BidReference(EastWestDeal("AKJ52.K32.Q54.32", "Q643.A4.J762.K54", 'W'), "    ", choice);
+  EXPECT_EQ(chosen.contract, "3N W");
+  EXPECT_EQ(chosen.alternatives, std::vector<std::string>{"4S W"});
 }
 
 TEST(EwBidderTest, ADamagedSystemNamesTheLine) {
@@ -222,6 +238,7 @@ TEST(EwBidderTest, ADamagedSystemNamesTheLine) {
       {"(1H) (P) -> X | hcp 12+ | x\n", "opponents' passes are not written"},
       {"1S -> (2H) | hcp 12+ | x\n", "cannot be an opponent's"},
       {"open 1S | partner balanced | x\n", "\"our\" and \"partner\" go only with"},
+      {"open 1NT | hcp 15-17 | x | perhaps 2NT\n", "the fourth field is \"or CALL\""},
       {"", "the system has no rules"},
   };
   for (const auto& c : cases) {

@@ -224,8 +224,9 @@ void NoteVariable(const SuitRef& suit, Rule& rule) {
 
 Rule ParseRule(std::string_view line) {
   const std::vector<std::string_view> fields = Split(line, '|');
-  if (fields.size() != 3) {
-    Fail("a rule has three fields separated by \"|\": auction and call, conditions, meaning");
+  if (fields.size() != 3 && fields.size() != 4) {
+    Fail("a rule has three fields separated by \"|\": auction and call, conditions, meaning"
+         " (and perhaps a fourth: or CALL)");
   }
   Rule rule;
   std::vector<std::string_view> head = Words(fields[0]);
@@ -251,6 +252,12 @@ Rule ParseRule(std::string_view line) {
   }
   if (fields[2].empty()) Fail("the rule has no meaning (third field)");
   rule.meaning = std::string(fields[2]);
+  if (fields.size() == 4) {
+    const std::vector<std::string_view> words = Words(fields[3]);
+    if (words.size() != 2 || words[0] != "or") Fail("the fourth field is \"or CALL\"");
+    rule.alternative = ParseCall(words[1], false);
+    NoteVariable(rule.alternative->suit, rule);
+  }
   for (const CallShape& call : rule.auction) NoteVariable(call.suit, rule);
   NoteVariable(rule.call.suit, rule);
   for (const Clause& clause : rule.conditions) {

@@ -3,6 +3,7 @@
 // A rule is: the auction so far (a pattern), the call, the conditions on the
 // bidder's hand and on what partner has shown, and the call's meaning.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ struct Rule {
   CallShape call;
   std::vector<Clause> conditions;
   std::string meaning;
+  std::optional<CallShape> alternative;  // a sound other choice ("or 4H")
   unsigned variables = 0;  // bit v: variable v appears in the rule
   bool open_ended = false; // the auction pattern has "..."
 };

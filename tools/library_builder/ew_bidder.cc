@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 #include "library_builder/bidding_system.h"
 #include "library_builder/hand_eval.h"
@@ -89,11 +90,11 @@ class Bidder {
   }
 
   Made NorthSouthCall(State& state, int seat) const;
+  bool Legal(const State& state, const Made& call) const;
   Decision Decide(const State& state, int seat, int adjust) const;
   std::string Contract(const State& state) const;
 
  private:
-  bool Legal(const State& state, const Made& call) const;
   std::vector<Token> View(const State& state, int seat) const;
   int AgreedSuit(const State& state, int seat) const;
   bool MatchFrom(const Rule& rule, std::size_t at, const std::vector<Token>& view,
@@ -301,6 +302,25 @@ bool Bidder::Holds(const Term& term, const std::array<int, kVarCount>& binding,
   return result != term.negated;
 }
 
+// The call a rule's shape names under a binding; none when a suit of it is
+// unbound.
+std::optional<Made> MakeCall(const CallShape& shape, const std::array<int, kVarCount>& binding,
+                             int seat) {
+  Made call(seat);
+  switch (shape.kind) {
+    case CallShape::kDouble: call.kind = Kind::kDouble; break;
+    case CallShape::kRedouble: call.kind = Kind::kRedouble; break;
+    case CallShape::kBid:
+      call.kind = Kind::kBid;
+      call.level = shape.level;
+      call.strain = shape.no_trump ? kNoTrump : Resolve(shape.suit, binding);
+      if (call.strain < 0) return std::nullopt;
+      break;
+    default: break;
+  }
+  return call;
+}
+
 bool Bidder::Finish(const Rule& rule, std::array<int, kVarCount>& binding, const State& state,
                     int seat, int adjust, Decision& out) const {
   // Free variables take suits in bidding order, clubs first.
@@ -314,19 +334,8 @@ bool Bidder::Finish(const Rule& rule, std::array<int, kVarCount>& binding, const
     }
     return false;
   }
-  Made call{seat};
-  switch (rule.call.kind) {
-    case CallShape::kDouble: call.kind = Kind::kDouble; break;
-    case CallShape::kRedouble: call.kind = Kind::kRedouble; break;
-    case CallShape::kBid:
-      call.kind = Kind::kBid;
-      call.level = rule.call.level;
-      call.strain = rule.call.no_trump ? kNoTrump : Resolve(rule.call.suit, binding);
-      if (call.strain < 0) return false;
-      break;
-    default: break;
-  }
-  if (!Legal(state, call)) return false;
+  const std::optional<Made> call = MakeCall(rule.call, binding, seat);
+  if (!call || !Legal(state, *call)) return false;
   for (const Clause& clause : rule.conditions) {
     if (std::none_of(clause.begin(), clause.end(), [&](const Term& term) {
           return Holds(term, binding, state, seat, adjust);
@@ -334,8 +343,8 @@ bool Bidder::Finish(const Rule& rule, std::array<int, kVarCount>& binding, const
       return false;
     }
   }
-  call.meaning = rule.meaning;
-  out = {call, &rule, binding};
+  out = {*call, &rule, binding};
+  out.call.meaning = rule.meaning;
   return true;
 }
 
@@ -564,6 +573,17 @@ void BidOn(const Bidder& bidder, State& state,
           return b.first.calls.size() == state.calls.size() && SameCall(b.second.call, other.call);
         });
         if (!seen) branches->emplace_back(state, other);
+      }
+      if (decision.rule && decision.rule->alternative) {
+        // The rule names a sound other choice; it shows nothing beyond the
+        // auction, so partner reads it by the rules that follow.
+        const std::optional<Made> other =
+            MakeCall(*decision.rule->alternative, decision.binding, seat);
+        if (other && !SameCall(*other, decision.call) && bidder.Legal(state, *other)) {
+          Decision choice;
+          choice.call = *other;
+          branches->emplace_back(state, choice);
+        }
       }
     }
     bidder.Apply(state, decision.call, decision.rule, decision.binding);
