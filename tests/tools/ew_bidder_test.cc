@@ -162,6 +162,16 @@ TEST(EwBidderTest, PlaysTheScriptedCallAsTheProgramDoes) {
   }
 }
 
+// A field the program would not play as a call leaves North and South
+// passing.
+TEST(EwBidderTest, AStrangeScriptedFieldIsAPass) {
+  const FullDeal deal = EastWestDeal("AKJ52.K32.Q54.32", "Q643.A4.J762.K54", 'W');
+  for (const char* field : {"N9SN", "E1SN", "NUZN", "N1", ""}) {
+    SCOPED_TRACE(field);
+    EXPECT_EQ(Calls(BidReference(deal, field, System())), "1S P 3S P P P");
+  }
+}
+
 TEST(EwBidderTest, MeaningsComeFromTheSystemAndTheScriptedNote) {
   const ReferenceAuction auction =
       BidReference(EastWestDeal("AQ32.KJ4.KQ2.J32", "KJ5.A32.QT98.Q54", 'W'), "N2DW", System());

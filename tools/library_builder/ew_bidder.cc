@@ -457,6 +457,7 @@ Made Bidder::NorthSouthCall(State& state, int seat) const {
   const bool has_call = scripted_.size() == 4 && scripted_ != "    ";
   if (!has_call) return pass;
   const int caller = SeatOf(scripted_[0]);
+  if (caller != kNorth && caller != kSouth) return pass;
   if (state.raise_due && seat == Partner(caller)) {
     state.raise_due = false;
     const Made* bid = nullptr;
@@ -489,6 +490,7 @@ Made Bidder::NorthSouthCall(State& state, int seat) const {
     call.level = scripted_[1] - '0';
     return Legal(state, call) ? call : pass;
   }
+  if (std::string_view("O0U").find(scripted_[1]) == std::string_view::npos) return pass;
   // The cheapest level: from the right-hand opponent's bid, else the
   // left-hand opponent's, else 1; one higher when that is not enough; never
   // above 2.
@@ -551,9 +553,9 @@ bool SameCall(const Made& a, const Made& b) {
   return a.kind == b.kind && a.level == b.level && (a.kind != Kind::kBid || a.strain == b.strain);
 }
 
-// The longest auction the laws allow is far shorter; this only stops a
-// system whose rules pass the bidding round for ever.
-constexpr std::size_t kMaxCalls = 80;
+// The longest auction the laws allow (every call after a bid is legal, and
+// three passes end it); a guard, never reached.
+constexpr std::size_t kMaxCalls = 320;
 
 void BidOn(const Bidder& bidder, State& state,
            std::vector<std::pair<State, Decision>>* branches) {

@@ -9,15 +9,17 @@
 // meaning goes with the call. A player for whom no rule fits passes. The
 // rule language is described at the top of data/system.txt.
 //
-// Close decisions. A decision is close when the rule that made it asks for a
-// point count (the hand's own, or the side's together) and the hand sits on
-// the edge of that range: one point less (or more) would have missed it.
-// The auction is then bid again from that decision with the hand taken one
-// point weaker (or stronger), every later decision by the rules as usual;
-// the contract it reaches is an alternative. This covers invitations at the
-// top or bottom of a range, game against part-score, and game against slam
-// at the key-card ask. Only the decisions of the auction itself branch, one
-// at a time; the alternatives are distinct and never the contract.
+// Close decisions. A decision is close when the hand, taken one point
+// weaker or one point stronger, would have made another call: it sits on
+// the edge of a range in the rules (an invitation at the top or bottom of
+// its range, game against part-score, game against slam at the key-card
+// ask). It is close as well when the rule that made it names a sound other
+// choice in the system file ("or 3NT" beside 4 of a major on a flat hand,
+// "or P" beside the 5-3 major fit after 3NT, "or 5m" beside 3NT). From each
+// close decision of the auction the other call is bid on, every later
+// decision by the rules as usual, and the contract it reaches is an
+// alternative. Only the decisions of the auction itself branch, one at a
+// time; the alternatives are distinct and never the contract.
 
 #include <filesystem>
 #include <memory>
