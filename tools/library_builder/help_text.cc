@@ -169,28 +169,32 @@ AWARD RULE
   trick to spare goes one down once in three: real declarers misguess. The
   expected IMPs of one contract against another are the mean of their IMP
   difference over the layouts.
-  Best: among the contracts a sound pair chooses with its own calls
-  (undoubled contracts in no trump or in an eight-card fit or longer, the
-  pass-out, leaving the North-South bid in or doubling it), the one whose
-  worst expected IMP result against any other is highest. It scores 10.
-  Every contract that loses L expected IMPs against the best gets
-      award = round(10 - 10 * L / 12), kept within 0 to 10 (halves up)
-  and then, as a panel would:
-    - a wild overbid scores 0: an East-West contract two or more levels
-      above the best, any slam when the best lies below game, any suit
-      contract in which East-West hold fewer than seven trumps;
-    - when the best is a slam, no East-West contract below it scores more
-      than 6, and the game in its strain (3NT, 4 of a major, 5 of a minor)
-      keeps at least 2: the sound underbid.
-  The pass-out and defending or doubling the North-South bid are always
-  priced.
+  Top: the best contract, by its worst expected IMP result against the
+  others, among those a sound auction reaches: the reference auction's
+  contract and its alternatives, or without a reference bidder every
+  contract a sound pair chooses with its own calls (undoubled, in no trump
+  or an eight-card fit, the pass-out when neither hand would open,
+  defending or doubling the North-South bid). Never the top: a grand slam
+  that fails on any layout, a doubled North-South contract unless the hand
+  behind the bidder holds four trumps with two top honours, or the same
+  contract undoubled when that hand also holds an opening hand (a trap
+  pass). The top scores 10.
+  Every contract that loses L expected IMPs against the top, plus a
+  handicap (1 IMP for a suit contract on seven trumps or fewer, 1 IMP for a
+  grand slam that fails on any layout, 0.6 IMP for a part-score when the
+  top is a game or slam), is graded as a panel grades:
+      L <= 0.25: 10   <= 0.6: 9   <= 1: 8   <= 1.67: 7   <= 2.33: 6
+      <= 3: 5   <= 4: 4   <= 5: 3   <= 6: 2   <= 9: 1   beyond: 0
+  Then the pass-out scores at most 2 when West or East holds an opening
+  hand and the top's expected score is a plus, and when the top is a slam
+  the game in its strain keeps at least 2: the sound underbid. No rule
+  zeroes a contract for its level.
   The ten entries of each AWARDS record: entry 1 is the best contract
   itself, worth 10; the other nine (contracts with or without declarer,
   doubled contracts, SLAM, GAME, PART, PASS, only contracts the auction can
   reach) are chosen by a greedy build and local search that use the
   program's own award lookup, so that the lookup reproduces the rule on the
-  plausible contracts (all but the wild overbids) as closely as ten entries
-  allow. check prints that fidelity and the other figures with their goals.
+  contracts valued over the layouts as closely as ten entries allow. check prints that fidelity and the other figures with their goals.
 
 REFERENCE BIDDER (MISCDATA)
   East-West's combined HCP P decide: pass the deal out when P < 20 and
