@@ -179,8 +179,11 @@ bool NeedsPerfectKnowledge(const FullDeal& deal, std::string_view contract, int 
   if (bidder < 0 || strain < 0 || strain == kNoTrump) return false;
   // The East-West hand that plays after the bidder.
   const int behind = bidder == kNorth ? kEast : kWest;
+  int top_three = 0;
+  for (int rank = 12; rank <= 14; ++rank) top_three += (deal.hands[behind][strain] >> rank) & 1;
   const bool trump_values =
-      Length(deal, behind, strain) >= 4 && TopHonours(deal, behind, strain) >= 2;
+      Length(deal, behind, strain) >= 4 &&
+      (top_three >= 2 || TopHonours(deal, behind, strain) >= 3) && Hcp(deal, behind) >= 10;
   if (contract[2] == 'X') return !trump_values;
   return trump_values && OpeningStrength(Evaluate(deal, behind));
 }

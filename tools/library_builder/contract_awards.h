@@ -33,8 +33,10 @@
 // candidate. A candidate that needs perfect knowledge is never the top:
 //  - a grand slam that fails on any layout (it needs a finesse);
 //  - a doubled North-South contract unless the East-West hand behind the
-//    bidder holds four trumps with two of the top five honours (otherwise
-//    the double is a take-out double left in on a small trump holding);
+//    bidder holds trump length and values for a penalty double: four
+//    trumps with two of the top three honours or three of the top five, and
+//    10 HCP (otherwise the double is a take-out double left in on a poor
+//    trump holding);
 //  - an undoubled North-South contract when that hand holds four trumps and
 //    an opening hand (a trap pass: it would double).
 //

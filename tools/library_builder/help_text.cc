@@ -176,9 +176,9 @@ AWARD RULE
   or an eight-card fit, the pass-out when neither hand would open,
   defending or doubling the North-South bid). Never the top: a grand slam
   that fails on any layout, a doubled North-South contract unless the hand
-  behind the bidder holds four trumps with two top honours, or the same
-  contract undoubled when that hand also holds an opening hand (a trap
-  pass). The top scores 10.
+  behind the bidder holds four trumps with two of the top three honours (or
+  three of the top five) and 10 HCP, or the same contract undoubled when
+  that hand also holds an opening hand (a trap pass). The top scores 10.
   Every contract that loses L expected IMPs against the top, plus a
   handicap (1 IMP for a suit contract on seven trumps or fewer, 1 IMP for a
   grand slam that fails on any layout, 0.6 IMP for a part-score when the
