@@ -158,8 +158,9 @@ Term ParseTerm(std::string_view text) {
     term.range = ParseRange(words[2]);
   } else if (SuitRef suit; ParseSuit(head, suit)) {
     term.suit = suit;
-    if (words.size() == 3 && (words[1] == ">=" || words[1] == ">")) {
-      term.kind = words[1] == ">" ? Term::kLonger : Term::kLongerOrEqual;
+    if (words.size() == 3 && (words[1] == ">=" || words[1] == ">" || words[1] == "below")) {
+      term.kind = words[1] == ">"    ? Term::kLonger
+                  : words[1] == ">=" ? Term::kLongerOrEqual : Term::kRanksBelow;
       term.other = NeedSuit(words[2]);
     } else {
       NeedWords(words, 2, text);
@@ -255,6 +256,7 @@ Rule ParseRule(std::string_view line) {
     for (const Term& term : clause) {
       NoteVariable(term.suit, rule);
       NoteVariable(term.other, rule);
+      if (term.kind == Term::kKeycards) rule.variables |= 1u << kVarTrumps;
     }
   }
   return rule;
