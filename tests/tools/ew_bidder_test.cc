@@ -121,3 +121,122 @@ TEST(EwBidderTest, BidsTheTextbookAuctions) {
 
 }  // namespace
 }  // namespace korvale::libtool
+
+namespace korvale::libtool {
+namespace {
+
+// North and South as the program plays the scripted call: made at the
+// seat's first turn, an insufficient bid passed, a cheapest-level bid never
+// above 2, a double kept until there is an East-West bid, one raise for "R".
+TEST(EwBidderTest, PlaysTheScriptedCallAsTheProgramDoes) {
+  struct Case {
+    const char* what;
+    const char* west;
+    const char* east;
+    char dealer;
+    const char* scripted;
+    const char* calls;
+  };
+  const Case cases[] = {
+      {"a cheapest-level bid over 1H", "A2.AKJ52.543.432", "Q3.Q54.8762.8654", 'W', "NUCN",
+       "1H 2C P P P"},
+      {"a cheapest-level bid that would need level 3", "AKJ52.AQ32.K4.32", "Q643.K54.A762.Q4", 'W',
+       "SUDN", "1S P 3S P 4S P P P"},
+      {"an insufficient bid becomes a pass", "AKJ52.K32.Q54.32", "Q643.A4.J762.K54", 'W', "N1CN",
+       "1S P 3S P P P"},
+      {"a double waits for a bid to double", "432.432.5432.432", "AKJ52.K32.Q54.32", 'W', "S1X ",
+       "P P 1S X P P P"},
+      {"the partner raises once", "AKJ52.K32.Q54.32", "8643.A4.J762.854", 'W', "N2HR",
+       "1S 2H P 3H P P P"},
+      {"the raise only when sufficient", "AKJ52.K32.Q54.32", "Q643.A4.J762.K54", 'W', "N2HR",
+       "1S 2H 3S P P P"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReferenceAuction auction =
+        BidReference(EastWestDeal(c.west, c.east, c.dealer), c.scripted, System());
+    EXPECT_EQ(Calls(auction), c.calls);
+  }
+}
+
+TEST(EwBidderTest, MeaningsComeFromTheSystemAndTheScriptedNote) {
+  const ReferenceAuction auction =
+      BidReference(EastWestDeal("AQ32.KJ4.KQ2.J32", "KJ5.A32.QT98.Q54", 'W'), "N2DW", System());
+  ASSERT_EQ(Calls(auction), "1NT 2D X P P P");
+  EXPECT_EQ(auction.calls[0].meaning, "15-17, balanced");
+  EXPECT_EQ(auction.calls[1].meaning, "Weak");
+  EXPECT_EQ(auction.calls[2].meaning, "penalty: trumps behind the bidder");
+  EXPECT_EQ(auction.calls[3].meaning, "");
+}
+
+// An invitation at the edge of its range: one point more or less on either
+// side changes the contract, and each branch is bid to its end.
+TEST(EwBidderTest, CloseDecisionsGiveAlternatives) {
+  const ReferenceAuction invitation = BidReference(
+      EastWestDeal("AQ32.KJ4.KQ2.J32", "K54.Q32.J654.Q54", 'W'), "    ", System());
+  EXPECT_EQ(invitation.contract, "2N W");
+  EXPECT_EQ(invitation.alternatives, (std::vector<std::string>{"1N W", "3N W"}));
+  ASSERT_EQ(invitation.alternative_calls.size(), 2u);
+  EXPECT_EQ(invitation.alternative_calls[1].back().call, "P");
+
+  // Comfortably inside every range: nothing is close.
+  const ReferenceAuction clear = BidReference(
+      EastWestDeal("AQ32.KJ4.KQ2.J32", "KJ54.AQ2.654.Q54", 'W'), "    ", System());
+  EXPECT_EQ(clear.contract, "4S W");
+  EXPECT_TRUE(clear.alternatives.empty());
+}
+
+// The rules decide, not the code: a one-line system is obeyed as written.
+TEST(EwBidderTest, BidsByTheRulesItIsGiven) {
+  const BiddingSystem system = BiddingSystem::Parse(
+      "# every hand with five spades opens 4S\n"
+      "open 4S | S 5+ | to play\n");
+  EXPECT_EQ(system.RuleCount(), 1u);
+  const ReferenceAuction auction =
+      BidReference(EastWestDeal("AKJ52.K32.Q54.32", "Q643.A4.J762.K54", 'W'), "    ", system);
+  EXPECT_EQ(Calls(auction), "4S P P P");
+  EXPECT_EQ(auction.calls[0].meaning, "to play");
+}
+
+TEST(EwBidderTest, ADamagedSystemNamesTheLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"open 1NT | hcp 15-17\n", "line 1: a rule has three fields"},
+      {"open 1NT | hcp 15-17 | ok\n1NT -> 2C | hcp 8+ |\n", "line 2: the rule has no meaning"},
+      {"\n# note\n1NT 2C | hcp 8+ | Stayman\n", "line 3: the first field is"},
+      {"open 1Z | hcp 12+ | x\n", "\"1Z\" is not a call"},
+      {"open 1NT | points 15 | x\n", "unknown condition \"points 15\""},
+      {"open 1NT | hcp 17-15 | x\n", "the range \"17-15\" is empty"},
+      {"open 1NT | hcp many | x\n", "\"many\" is not a number"},
+      {"open 1S | Q 5+ | x\n", "unknown condition"},
+      {"open 1S | stopper Q | x\n", "\"Q\" is not a suit"},
+      {"(1H) (P) -> X | hcp 12+ | x\n", "opponents' passes are not written"},
+      {"1S -> (2H) | hcp 12+ | x\n", "cannot be an opponent's"},
+      {"open 1S | partner balanced | x\n", "\"our\" and \"partner\" go only with"},
+      {"", "the system has no rules"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      BiddingSystem::Parse(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(EwBidderTest, LoadNamesTheFile) {
+  try {
+    BiddingSystem::Load("/nonexistent/system.txt");
+    ADD_FAILURE() << "accepted";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("/nonexistent/system.txt"), std::string::npos);
+  }
+  EXPECT_GT(System().RuleCount(), 100u);
+}
+
+}  // namespace
+}  // namespace korvale::libtool

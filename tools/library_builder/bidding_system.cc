@@ -143,9 +143,10 @@ Term ParseTerm(std::string_view text) {
     NeedWords(words, 2, text);
     term.kind = Term::kKeycards;
     term.range = ParseRange(words[1]);
-  } else if (head == "balanced" || head == "vulnerable") {
+  } else if (head == "balanced" || head == "vulnerable" || head == "rule20") {
     NeedWords(words, 1, text);
-    term.kind = head == "balanced" ? Term::kBalanced : Term::kVulnerable;
+    term.kind = head == "balanced"   ? Term::kBalanced
+                : head == "rule20" ? Term::kRuleOf20 : Term::kVulnerable;
   } else if (head == "stopper" || head == "queen" || head == "longest") {
     NeedWords(words, 2, text);
     term.kind = head == "stopper" ? Term::kStopper

@@ -46,7 +46,7 @@ struct NumberRange {
 
 struct Term {
   enum Kind { kHcp, kLength, kBalanced, kStopper, kTop3, kTop5, kKeycards,
-              kQueen, kLongest, kLonger, kLongerOrEqual, kRanksBelow, kVulnerable };
+              kQueen, kLongest, kLonger, kLongerOrEqual, kRanksBelow, kVulnerable, kRuleOf20 };
   enum Whose { kMine, kOurs, kPartners };
   Kind kind = kHcp;
   Whose whose = kMine;

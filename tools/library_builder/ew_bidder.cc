@@ -174,32 +174,21 @@ std::vector<Token> Bidder::View(const State& state, int seat) const {
   return view;
 }
 
+// The agreed suit: of the suits our side has bid, the last one in which
+// this hand and what partner has shown make eight cards. Artificial bids
+// (Stayman, a transfer, a waiting 2D, a key-card answer) show no length in
+// their suit, so they agree nothing.
 int Bidder::AgreedSuit(const State& state, int seat) const {
-  unsigned mine = 0, partners = 0;
-  for (const Made& call : state.calls) {
-    if (call.kind != Kind::kBid || call.strain == kNoTrump) continue;
-    if (call.seat == seat) mine |= 1u << call.strain;
-    if (call.seat == Partner(seat)) partners |= 1u << call.strain;
-  }
+  const HandEval& hand = hands_[static_cast<std::size_t>(seat)];
+  const Shown& partner = state.shown[static_cast<std::size_t>(Partner(seat))];
   for (auto it = state.calls.rbegin(); it != state.calls.rend(); ++it) {
     if (it->kind != Kind::kBid || it->strain == kNoTrump || Opponents(it->seat, seat)) {
       continue;
     }
-    if ((mine & partners) & (1u << it->strain)) return it->strain;
+    const auto suit = static_cast<std::size_t>(it->strain);
+    if (hand.lengths[suit] + partner.length_low[suit] >= 8) return it->strain;
   }
-  // Otherwise a suit our side has named where this hand and what partner
-  // has shown make eight cards (a transfer, a suit shown and raised by jump).
-  const HandEval& hand = hands_[static_cast<std::size_t>(seat)];
-  const Shown& partner = state.shown[static_cast<std::size_t>(Partner(seat))];
-  int best = -1, best_length = 7;
-  for (int suit = 0; suit < 4; ++suit) {
-    const int together = hand.lengths[suit] + partner.length_low[static_cast<std::size_t>(suit)];
-    if (((mine | partners) >> suit & 1u) && together > best_length) {
-      best = suit;
-      best_length = together;
-    }
-  }
-  return best;
+  return -1;
 }
 
 bool Bidder::Legal(const State& state, const Made& call) const {
@@ -270,6 +259,7 @@ bool Bidder::Holds(const Term& term, const std::array<int, kVarCount>& binding,
       break;
     }
     case Term::kBalanced: result = Balanced(hand); break;
+    case Term::kRuleOf20: result = hand.hcp + adjust + hand.length + hand.second >= 20; break;
     case Term::kVulnerable:
       result = Vulnerable(deal_.vulnerability, IsEastWest(seat));
       break;
@@ -540,6 +530,14 @@ std::string CallText(const Made& call) {
   return "P";
 }
 
+std::vector<BidStep> Steps(const State& state) {
+  std::vector<BidStep> steps;
+  for (const Made& call : state.calls) {
+    steps.push_back({SeatLetter(call.seat), CallText(call), call.meaning});
+  }
+  return steps;
+}
+
 bool SameCall(const Made& a, const Made& b) {
   return a.kind == b.kind && a.level == b.level && (a.kind != Kind::kBid || a.strain == b.strain);
 }
@@ -582,9 +580,7 @@ ReferenceAuction BidReference(const FullDeal& deal, std::string_view scripted_ca
   BidOn(bidder, state, &branches);
 
   ReferenceAuction auction;
-  for (const Made& call : state.calls) {
-    auction.calls.push_back({SeatLetter(call.seat), CallText(call), call.meaning});
-  }
+  auction.calls = Steps(state);
   auction.contract = bidder.Contract(state);
   for (auto& [branch, decision] : branches) {
     bidder.Apply(branch, decision.call, decision.rule, decision.binding);
@@ -594,6 +590,7 @@ ReferenceAuction BidReference(const FullDeal& deal, std::string_view scripted_ca
         std::find(auction.alternatives.begin(), auction.alternatives.end(), contract) ==
             auction.alternatives.end()) {
       auction.alternatives.push_back(contract);
+      auction.alternative_calls.push_back(Steps(branch));
     }
   }
   return auction;

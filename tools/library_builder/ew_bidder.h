@@ -44,6 +44,8 @@ struct ReferenceAuction {
   std::vector<std::string> alternatives;  // distinct contracts that the
                                           // close decisions' other branches
                                           // reach (not `contract`)
+  std::vector<std::vector<BidStep>> alternative_calls;  // the auction that
+                                                        // reaches each one
 };
 
 class BiddingSystem {
