@@ -83,7 +83,7 @@ const Textbook kTextbook[] = {
      "1NT P 2D P 2H P P P", "2H W"},
     {"1NT, transfer, then 3NT with five", "AQ32.KJ4.KQ2.J32", "K2.AJ876.J54.Q32", 'W', 'N',
      "    ", "1NT P 2D P 2H P 3NT P 4H P P P", "4H W"},
-    {"1NT, invitation declined", "AQ32.KJ4.KQ2.J32", "K54.Q32.J654.Q54", 'W', 'N', "    ",
+    {"1NT, invitation declined", "AQ32.KJ4.KQ2.532", "K54.Q32.J654.Q54", 'W', 'N', "    ",
      "1NT P 2NT P P P", "2N W"},
     {"limit raise declined", "AKJ52.K32.Q54.32", "Q643.A4.J762.K54", 'W', 'N', "    ",
      "1S P 3S P P P", "3S W"},
@@ -169,15 +169,19 @@ TEST(EwBidderTest, MeaningsComeFromTheSystemAndTheScriptedNote) {
   EXPECT_EQ(auction.calls[3].meaning, "");
 }
 
-// An invitation at the edge of its range: one point more or less on either
-// side changes the contract, and each branch is bid to its end.
+// Hands at the edge of a range: one point more or less changes the call,
+// and each branch is bid to its end.
 TEST(EwBidderTest, CloseDecisionsGiveAlternatives) {
   const ReferenceAuction invitation = BidReference(
-      EastWestDeal("AQ32.KJ4.KQ2.J32", "K54.Q32.J654.Q54", 'W'), "    ", System());
+      EastWestDeal("AQ32.KJ4.KQ2.532", "K54.Q32.J654.Q54", 'W'), "    ", System());
   EXPECT_EQ(invitation.contract, "2N W");
-  EXPECT_EQ(invitation.alternatives, (std::vector<std::string>{"1N W", "3N W"}));
-  ASSERT_EQ(invitation.alternative_calls.size(), 2u);
-  EXPECT_EQ(invitation.alternative_calls[1].back().call, "P");
+  // West's 15 is the bottom of the 1NT range, East's 8 the bottom of the
+  // invitation, West's 15 the bottom of a refusal.
+  EXPECT_EQ(invitation.alternatives, (std::vector<std::string>{"1N E", "1N W", "3N W"}));
+  ASSERT_EQ(invitation.alternative_calls.size(), 3u);
+  std::string accepted;
+  for (const BidStep& step : invitation.alternative_calls[2]) accepted += step.call + ' ';
+  EXPECT_EQ(accepted, "1NT P 2NT P 3NT P P P ");
 
   // Comfortably inside every range: nothing is close.
   const ReferenceAuction clear = BidReference(
