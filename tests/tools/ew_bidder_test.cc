@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include "test_deals.h"
 
 namespace korvale::libtool {
 namespace {
@@ -240,6 +243,61 @@ TEST(EwBidderTest, LoadNamesTheFile) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/system.txt"), std::string::npos);
   }
   EXPECT_GT(System().RuleCount(), 100u);
+}
+
+}  // namespace
+}  // namespace korvale::libtool
+
+namespace korvale::libtool {
+namespace {
+
+// Deals a bridge teacher disputed in an earlier library: the reference
+// auction reaches the contract the teacher names as sound, not a penalty
+// pass of a take-out double or a part-score short of a making game; where
+// the decision is close, the other branch is an alternative.
+TEST(EwBidderTest, ReachesTheTeachersSoundContracts) {
+  const struct {
+    const char* what;
+    const char* deal;
+    char dealer;
+    char vulnerability;
+    const char* scripted;
+    const char* contract;
+    const char* alternative;  // "" when none is asked for
+  } cases[] = {
+      {"34 points: game, the slam as an alternative",
+       "N:83.952.Q962.7653 AK.AKQT83.A.A842 9764.764.754.KJ9 QJT52.J.KJT83.QT", 'N', 'N', "    ",
+       "3N W", "6N W"},
+      {"strong balancing double over a weak two, then 4S",
+       "N:T9.6.KJ9873.AJT3 QJ72.A95.654.Q75 64.QJT7432.2.964 AK853.K8.AQT.K82", 'N', 'S', "N2DW",
+       "4S E", ""},
+      {"take-out double of a weak two, 4S in the fit",
+       "N:A.5.J97643.KQT92 KQ98.AKQ974.K.J8 7543.T832.Q.7643 JT62.J6.AT852.A5", 'N', 'B', "N2DW",
+       "4S W", ""},
+      {"Stayman: the invitation declined, game the alternative",
+       "N:53.9652.KQ95.Q75 J986.AKT7.A7.K96 QT7.QJ83.T86.AJ4 AK42.4.J432.T832", 'E', 'N', "    ",
+       "3S E", "4S E"},
+      {"strong 2C opposite nothing: 4H",
+       "N:KJT65.98.JT8.Q98 3.JT642.7643.J63 Q2.53.952.AT7542 A9874.AKQ7.AKQ.K", 'S', 'N', "    ",
+       "4H W", ""},
+      {"a 16-count opens 1NT and plays there",
+       "N:AJ87.987.A7432.6 Q3.6543.T98.A842 T62.JT.K5.KQT953 K954.AKQ2.QJ6.J7", 'W', 'E', "    ",
+       "1N W", ""},
+      {"seven hearts opposite an opening: 4H",
+       "N:K754.97.542.QJT3 QJ2.K86.A93.A872 T96.J.KT876.9654 A83.AQT5432.QJ.K", 'N', 'N', "    ",
+       "4H W", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReferenceAuction auction =
+        BidReference(DealFromPbn(c.deal, c.dealer, c.vulnerability), c.scripted, System());
+    EXPECT_EQ(auction.contract, c.contract) << Calls(auction);
+    if (*c.alternative) {
+      EXPECT_NE(std::find(auction.alternatives.begin(), auction.alternatives.end(),
+                          c.alternative),
+                auction.alternatives.end());
+    }
+  }
 }
 
 }  // namespace
