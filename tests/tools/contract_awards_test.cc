@@ -35,7 +35,7 @@ TEST(AwardRule, GradesExpectedLossAsAPanelDoes) {
 TEST(AwardRule, SounderContractsScoreMoreOnEqualTerms) {
   const FullDeal spades = DealFromPbn(kSpadeFit, 'W', 'N');  // nine spades
   const FullDeal minors = DealFromPbn(kSampleDeal, 'W', 'N');  // 7-card minors
-  const AwardContext game{"4S W", 420}, slam{"6S W", 980};
+  const AwardContext game{"4S W", true}, slam{"6S W", true};
   const struct {
     const FullDeal* deal;
     const AwardContext* context;
@@ -63,7 +63,13 @@ TEST(AwardRule, SounderContractsScoreMoreOnEqualTerms) {
         << c.contract << " against " << c.context->top;
   }
   // Nothing to gain by playing: passing out keeps its graded award.
-  EXPECT_EQ(RuleAward(spades, AwardContext{"1N W", -50}, "PASS", 0, 0), 10);
+  EXPECT_EQ(RuleAward(spades, AwardContext{"1N W", false}, "PASS", 0, 0), 10);
+  // A plus score is there when a sound contract expects one, whichever the
+  // top: 2S on nine trumps, not 2H on six or 2S doubled.
+  const std::pair<std::string, int> sound[] = {{"1N W", -50}, {"2S E", 40}};
+  const std::pair<std::string, int> unsound[] = {{"1N W", -50}, {"2H E", 40}, {"2SXE", 90}};
+  EXPECT_TRUE(PlusScoreAvailable(spades, sound));
+  EXPECT_FALSE(PlusScoreAvailable(spades, unsound));
 }
 
 TEST(AwardRule, OneLayoutGivesTheGradedScale) {

@@ -155,6 +155,10 @@ TEST_F(LibraryDir, ReferenceAuctionShipsAndCheckScoresIt) {
   EXPECT_TRUE(report.faults.empty()) << report.faults.front();
   EXPECT_EQ(report.reference_high.deals, 1);
   EXPECT_EQ(report.reference_high.hits, 1);
+  // A system file named but missing stops check before it reads anything.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunCheck(dir_.string(), (dir_ / "no-system.txt").string()), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("no-system.txt"), std::string::npos);
   // An award that the rule does not give is a fault.
   std::string pbn = files.pbn;
   const std::size_t line = pbn.find("\r\n3N W 0.00 10 ");

@@ -154,11 +154,21 @@ int SoundnessHandicap(const FullDeal& deal, std::string_view top,
   return handicap;
 }
 
+bool PlusScoreAvailable(const FullDeal& deal,
+                        std::span<const std::pair<std::string, int>> expected_scores) {
+  for (const auto& [text, score] : expected_scores) {
+    if (!EastWestContract(text) || text[2] != ' ' || score <= 0) continue;
+    const int strain = StrainOf(text[1]);
+    if (strain == kNoTrump || EastWestTrumps(deal, strain) >= 8) return true;
+  }
+  return false;
+}
+
 int RuleAward(const FullDeal& deal, const AwardContext& context,
               std::string_view contract, std::optional<int> loss, int makes) {
   if (!loss) return 0;
   int award = GradeLoss(*loss + SoundnessHandicap(deal, context.top, contract, makes));
-  if (contract == "PASS" && context.top_expected_score > 0 && EastWestCanOpen(deal)) {
+  if (contract == "PASS" && context.plus_available && EastWestCanOpen(deal)) {
     award = std::min(award, 2);
   }
   const std::string_view top = context.top;
@@ -310,7 +320,11 @@ DealAwards ScoreReachableContracts(const FullDeal& deal,
   result.layouts = count;
   result.best = best >= 0 ? ContractText(specs[best]) : "PASS";
   result.result_class = ClassOfBest(result.best);
-  AwardContext context{result.best, best >= 0 ? expected[best] : 0};
+  std::vector<std::pair<std::string, int>> scores;
+  for (int i = 0; i < n; ++i) {
+    if (known[i]) scores.emplace_back(ContractText(specs[i]), expected[i]);
+  }
+  const AwardContext context{result.best, PlusScoreAvailable(deal, scores)};
   for (int i = 0; i < n; ++i) {
     ScoredContract c;
     c.text = ContractText(specs[i]);

@@ -49,7 +49,7 @@
 // one IMP for a grand slam that fails on any layout, and 0.6 IMP for an
 // East-West part-score when the top is a game or a slam. Then:
 //  - the pass-out scores at most 2 when West or East holds an opening hand
-//    and the top's expected East-West score is a plus;
+//    and a sound East-West contract has a plus expected score;
 //  - when the top is an East-West slam, the game in its strain keeps 2.
 // No rule zeroes a contract for its level. A contract whose strain was not
 // solved (a suit where East-West hold six cards or fewer) scores 0.
@@ -59,6 +59,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "library_builder/full_deal.h"
@@ -120,8 +121,15 @@ ResultClass ClassOfBest(std::string_view best);
 // What the award of one contract depends on besides its own loss.
 struct AwardContext {
   std::string top;
-  int top_expected_score = 0;  // the top's mean East-West score
+  // A sound East-West contract (undoubled, no trump or an eight-card fit)
+  // has a plus expected score.
+  bool plus_available = false;
 };
+
+// Whether a sound contract among these (text, East-West's mean score) has a
+// plus expected score.
+bool PlusScoreAvailable(const FullDeal& deal,
+                        std::span<const std::pair<std::string, int>> expected_scores);
 
 // The panel's points for an expected loss in hundredths of an IMP, before
 // any handicap.

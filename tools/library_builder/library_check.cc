@@ -183,7 +183,8 @@ bool TableNamesBest(const AwardTable& table, const std::string& best) {
 
 // The deal's figures from the hands, the lie and the lookup.
 void MeasureDeal(const FullDeal& deal, const std::string& call, const DdTable& dd,
-                 const PbnGame& game, const AwardTable& table, CheckReport& report) {
+                 const PbnGame& game, const AwardTable& table, const ReferenceBid& bid,
+                 CheckReport& report) {
   const Lie lie(deal, dd);
   const std::string slam = lie.SoundSlam();
   const std::string game_contract = lie.SoundGame();
@@ -230,7 +231,7 @@ void MeasureDeal(const FullDeal& deal, const std::string& call, const DdTable& d
     }
     report.par_low.Count(!sound.empty(), award < 5);
   }
-  const std::string reference = PlayedContract(game);
+  const std::string reference = bid ? bid(deal, call) : PlayedContract(game);
   report.reference_high.Count(!reference.empty(), LookupAward(reference, table) >= 8);
   const int plain = LookupAward(ReferenceContract(deal, call), table);
   report.plain_zero.Count(true, plain == 0);
@@ -315,7 +316,7 @@ void CheckMiscData(const std::string& text, CheckReport& report) {
 }
 
 void CheckDeal(int n, const std::string& record, const std::string& awards,
-               const PbnGame* game, CheckReport& report) {
+               const PbnGame* game, const ReferenceBid& reference, CheckReport& report) {
   const std::string number = std::to_string(n);
   bool sound = true;
   if (auto fault = DealRecordFault(record)) {
@@ -366,7 +367,7 @@ void CheckDeal(int n, const std::string& record, const std::string& awards,
   const DealAwards reachable =
       ScoreReachableContracts(*deal, std::span<const DdTable>(&*dd, 1), call);
   CountUnreachable(reachable, table, report);
-  MeasureDeal(*deal, call, *dd, *game, table, report);
+  MeasureDeal(*deal, call, *dd, *game, table, reference, report);
 
   const PbnTag* best_tag = game->Find("KorvaleBest");
   const PbnTag* value_tag = game->Find("KorvaleExpectation");
@@ -429,7 +430,11 @@ void CheckDeal(int n, const std::string& record, const std::string& awards,
     ++report.without_values;
     return;
   }
-  const AwardContext context{best, best_value->second.expected_score};
+  std::vector<std::pair<std::string, int>> scores;
+  for (const auto& [text, value] : stored) {
+    if (value.loss) scores.emplace_back(text, value.expected_score);
+  }
+  const AwardContext context{best, PlusScoreAvailable(*deal, scores)};
   for (const auto& [text, value] : stored) {
     const int rule = RuleAward(*deal, context, text, value.loss, *value.makes);
     if (rule != value.award) {
@@ -449,7 +454,7 @@ std::string Percent(long part, long whole) {
 
 }  // namespace
 
-CheckReport CheckLibrary(const std::filesystem::path& dir) {
+CheckReport CheckLibrary(const std::filesystem::path& dir, const ReferenceBid& reference) {
   CheckReport report;
   std::optional<std::string> files[5];
   for (int i = 0; i < 5; ++i) {
@@ -489,7 +494,7 @@ CheckReport CheckLibrary(const std::filesystem::path& dir) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     CheckDeal(n, dealrec.substr(i * kDealRecordSize, kDealRecordSize),
               awards.substr(i * kAwardRecordSize, kAwardRecordSize),
-              files[4] && i < games.size() ? &games[i] : nullptr, report);
+              files[4] && i < games.size() ? &games[i] : nullptr, reference, report);
   }
   if (report.without_values) {
     report.faults.push_back(

@@ -27,8 +27,7 @@
 //  - doubled North-South tops ([KorvaleBest]);
 //  - sound East-West par part-scores and games ([ParContract], undoubled)
 //    scored below 5;
-//  - the reference auction's contract ([Contract], [Declarer]) scored 8 or
-//    more;
+//  - the reference auction's contract scored 8 or more;
 //  - the plain bidder (reference_bidder.h: both hands, no conventions)
 //    scoring 0, and below 7;
 //  - unsound scripted calls (SoundScriptedCall);
@@ -45,6 +44,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,7 +90,13 @@ struct CheckReport {
 // West opener bids; no natural bid of that suit.
 bool SoundScriptedCall(const FullDeal& deal, const std::string& call);
 
-CheckReport CheckLibrary(const std::filesystem::path& dir);
+// The contract a reference bidder reaches on a deal with its scripted call.
+using ReferenceBid = std::function<std::string(const FullDeal&, const std::string&)>;
+
+// With `reference`, the reference auction's contract is bid again; without,
+// it is read from LIBRARY.PBN's [Contract] and [Declarer].
+CheckReport CheckLibrary(const std::filesystem::path& dir,
+                         const ReferenceBid& reference = {});
 
 // The report as `check` prints it.
 std::string FormatCheckReport(const std::filesystem::path& dir,
