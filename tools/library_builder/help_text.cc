@@ -8,7 +8,7 @@ const char* HelpText() {
 USAGE
   korvale-library generate --deals N --seed S --out DIR [options]
   korvale-library import FILE.pbn ... --out DIR [options]
-  korvale-library check DIR
+  korvale-library check DIR [--system FILE]
   korvale-library bench --deals N [--seed S]
   korvale-library export GAME [--dir DIR] [--library DIR] [--out FILE]
   korvale-library --help | --version
@@ -30,9 +30,16 @@ COMMANDS
              kept in LIBRARY.PBN. Every deal gets the scripted call the
              rules below find.
   check      Validates every record of the library in DIR, names each fault
-             (record and reason) and prints the library's figures: deals,
-             share with a scripted call, spread of the best results, award
-             fidelity. Exits with status 1 when anything is wrong.
+             (record and reason), checks every stored award against the
+             award rule, and prints the figures a teacher cares about, each
+             with its goal, from the hands, the double-dummy table of the
+             lie and the award lookup: sound games and slams scored low,
+             pass-outs of an opening hand, failing grands, seven-card fits,
+             doubled North-South tops, par, the reference auction's
+             contract (bid again with the system file when there is one,
+             else read from [Contract]), the plain bidder, unsound
+             scripted calls, award fidelity. Exits with status 1 when
+             anything is wrong.
   bench      Solves the same N deals with the bare double-dummy solver and
              with the whole pipeline of generate, twice in turn, and prints
              both rates, their ratio and the peak memory.
@@ -66,6 +73,13 @@ OPTIONS
                         vulnerability) so that East-West hold the values;
                         skip drops such a deal with a note
   --skip-bad            import: drop a faulty board with a note and go on
+  --system FILE         the East-West reference bidder's system file
+                        (default data/system.txt, used when present; a
+                        named file must load). generate and import put
+                        each deal's reference auction in LIBRARY.PBN and
+                        take the top among the contracts it and its close
+                        alternatives reach; without a system, among
+                        East-West's own sound choices
   --solved FILE         a file of solved layouts: deals found there are not
                         solved again, newly solved ones are added, so an
                         interrupted build resumes where it stopped
@@ -196,18 +210,21 @@ AWARD RULE
   program's own award lookup, so that the lookup reproduces the rule on the
   contracts valued over the layouts as closely as ten entries allow. check prints that fidelity and the other figures with their goals.
 
-REFERENCE BIDDER (MISCDATA)
-  East-West's combined HCP P decide: pass the deal out when P < 20 and
-  neither hand has 12. Strain: an 8+ card major fit; else no trump when
-  neither hand has a singleton or void; else an 8+ card minor fit; else no
-  trump. T = P, plus 2 per trump beyond eight. Level: T >= 37 grand slam,
+REFERENCE DISTRIBUTION (MISCDATA)
+  MISCDATA holds the ten-deal totals (deals 1-10, 11-20, ...) that the
+  East-West reference bidder (the system file) scores with the AWARDS
+  records, per score band. A deal without a reference auction is bid by
+  the plain bidder instead (both hands seen, no conventions): East-West's
+  combined HCP P decide: pass the deal out when P < 20 and neither hand
+  has 12. Strain: an 8+ card major fit; else no trump when neither hand
+  has a singleton or void; else an 8+ card minor fit; else no trump.
+  T = P, plus 2 per trump beyond eight. Level: T >= 37 grand slam,
   T >= 33 small slam, game at T >= 25 (3NT, 4 of a major) or T >= 28
   (5 of a minor), below that 1NT/2NT (2NT at T >= 23) or 2/3 of the suit
   (3 at T >= 23). Declarer: the longer trump holding, in no trump the
   stronger hand, else the first to call. A scripted North-South bid that
   outranks that contract is doubled with P >= 23 and left in otherwise.
-  Its ten-deal totals (deals 1-10, 11-20, ...) scored with the AWARDS
-  records give MISCDATA's sets and percentages per score band.
+  check also reports how the plain bidder scores.
 )";
 }
 
