@@ -13,12 +13,12 @@
 
 #include "library_builder/analysis.h"
 #include "library_builder/deal_generator.h"
-#include "library_builder/ew_bidder.h"
 #include "library_builder/import_deals.h"
 #include "library_builder/library_check.h"
 #include "library_builder/library_files.h"
 #include "library_builder/pbn_reader.h"
 #include "library_builder/progress.h"
+#include "library_builder/sound_auction.h"
 #include "library_builder/theme.h"
 
 namespace korvale::libtool {
@@ -27,8 +27,6 @@ namespace {
 constexpr int kMaxDeals = 100000;
 // Themes are found from the repository root, where the library is built.
 constexpr const char* kThemesDir = "data/themes";
-// The reference bidder's system, likewise.
-constexpr const char* kDefaultSystem = "data/system.txt";
 // General deals in each round of the mix, after one deal of each theme.
 constexpr int kGeneralPerRound = 5;
 
@@ -44,45 +42,10 @@ bool ParseNumber(const std::string& text, std::uint64_t max, std::uint64_t& valu
   return true;
 }
 
-// The reference bidder's system: the file named by --system, else the
-// default when it is there. A named file that does not load is an error;
-// without the default the top comes from East-West's own sound choices, and
-// a note says so.
-bool LoadSystem(const std::string& named, bool quiet, std::optional<BiddingSystem>& system) {
-  const std::string path = named.empty() ? kDefaultSystem : named;
-  if (named.empty() && !std::filesystem::exists(path)) {
-    if (!quiet) {
-      std::fprintf(stderr, "korvale-library: no %s: no reference auctions; the tops come "
-                   "from East-West's own sound choices\n", path.c_str());
-    }
-    return true;
-  }
-  try {
-    system = BiddingSystem::Load(path);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "korvale-library: %s\n", e.what());
-    return false;
-  }
-  return true;
-}
-
-SoundAuction ReferenceOf(const FullDeal& deal, const std::string& call,
-                         const BiddingSystem& system) {
-  const ReferenceAuction auction = BidReference(deal, call, system);
-  SoundAuction sound;
-  for (const BidStep& step : auction.calls) {
-    sound.calls.push_back({step.seat, step.call, step.meaning});
-  }
-  sound.contracts.push_back(auction.contract);
-  sound.contracts.insert(sound.contracts.end(), auction.alternatives.begin(),
-                         auction.alternatives.end());
-  return sound;
-}
-
 int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
           const std::string& origin, const std::vector<ImportedDeal>* sources = nullptr) {
   std::optional<BiddingSystem> system;
-  if (!LoadSystem(options.system, options.quiet, system)) return 1;
+  if (!LoadReferenceSystem(options.system, options.quiet, system)) return 1;
   try {
     InitSolver();
     Progress progress(static_cast<int>(deals.size()), !options.quiet);
@@ -94,7 +57,7 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
     analyse.progress = [&](int done) { progress.Update(done); };
     if (system) {
       analyse.reference = [&system](const FullDeal& deal, const std::string& call) {
-        return ReferenceOf(deal, call, *system);
+        return ReferenceSoundAuction(deal, call, *system);
       };
     }
     std::vector<LibraryDeal> library = AnalyseDeals(deals, analyse);
@@ -226,7 +189,7 @@ int RunImport(const CommandOptions& options) {
 
 int RunCheck(const std::string& dir, const std::string& system_file) {
   std::optional<BiddingSystem> system;
-  if (!LoadSystem(system_file, true, system)) return 1;
+  if (!LoadReferenceSystem(system_file, true, system)) return 1;
   ReferenceBid reference;
   if (system) {
     reference = [&system](const FullDeal& deal, const std::string& call) {

@@ -75,7 +75,8 @@ OPTIONS
   --skip-bad            import: drop a faulty board with a note and go on
   --system FILE         the East-West reference bidder's system file
                         (default data/system.txt, used when present; a
-                        named file must load). generate and import put
+                        named file must load). generate, import and
+                        bench bid with it; generate and import put
                         each deal's reference auction in LIBRARY.PBN and
                         take the top among the contracts it and its close
                         alternatives reach; without a system, among
