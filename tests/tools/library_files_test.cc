@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -168,6 +170,39 @@ TEST_F(LibraryDir, ReferenceAuctionShipsAndCheckScoresIt) {
   report = CheckLibrary(dir_);
   ASSERT_FALSE(report.faults.empty());
   EXPECT_EQ(report.faults.front(), "LIBRARY.PBN board 1: 3N W is awarded 9, the rule gives 10");
+}
+
+TEST_F(LibraryDir, TeachersFiguresComeFromTheLieAndTheLookup) {
+  // 27 HCP and nine spades; on the lie 3NT and 4S make ten tricks, the
+  // grand slam fails. The award table is made by hand, as a faulty build
+  // might make it: whatever rule set the awards, the figures read the lookup.
+  LibraryDeal d;
+  d.deal = DealFromPbn(kSpadeFit, 'W', 'N');
+  d.dd = Tricks({10, 8, 7, 6, 10}, {10, 8, 7, 6, 10});
+  CompleteDeal(d);
+  const struct {
+    std::array<const char*, 4> entries;
+    long games_low, pass_high, grand_high, plain_zero;
+  } kTables[] = {
+      {{"4S  10", "PASS08", "7S  09", "      "}, 1, 1, 1, 0},
+      {{"3NT 10", "4S  09", "PASS02", "SLAM00"}, 0, 0, 0, 0},
+      {{"3NT 10", "      ", "      ", "      "}, 0, 0, 0, 1},
+  };
+  for (const auto& t : kTables) {
+    d.entries.table.fill("      ");
+    std::copy(t.entries.begin(), t.entries.end(), d.entries.table.begin());
+    WriteLibrary(dir_, RenderLibrary({d}, "test"));
+    const CheckReport r = CheckLibrary(dir_);
+    SCOPED_TRACE(t.entries[0] + std::string(",") + t.entries[1]);
+    EXPECT_EQ(r.games_low.deals, 1);
+    EXPECT_EQ(r.games_low.hits, t.games_low);
+    EXPECT_EQ(r.pass_out_high.deals, 1);
+    EXPECT_EQ(r.pass_out_high.hits, t.pass_high);
+    EXPECT_EQ(r.grand_failing.hits, t.grand_high);
+    EXPECT_EQ(r.plain_zero.hits, t.plain_zero);
+    EXPECT_EQ(r.slams_low.deals, 0);  // 27 HCP: no slam values
+    EXPECT_EQ(r.doubled_ns_top.hits, 0);
+  }
 }
 
 TEST_F(LibraryDir, CheckNamesTheDamagedRecord) {
