@@ -37,8 +37,8 @@
 //    trumps with two of the top three honours or three of the top five, and
 //    10 HCP (otherwise the double is a take-out double left in on a poor
 //    trump holding);
-//  - an undoubled North-South contract when that hand holds four trumps and
-//    an opening hand (a trap pass: it would double).
+//  - an undoubled North-South contract when that hand holds those trumps
+//    and an opening hand (a trap pass: it would double).
 //
 // Award (RuleAward), graded as an expert panel grades a contract's expected
 // IMP loss L against the top, after a soundness handicap is added to L:
