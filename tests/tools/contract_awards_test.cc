@@ -35,7 +35,7 @@ TEST(AwardRule, GradesExpectedLossAsAPanelDoes) {
 TEST(AwardRule, SounderContractsScoreMoreOnEqualTerms) {
   const FullDeal spades = DealFromPbn(kSpadeFit, 'W', 'N');  // nine spades
   const FullDeal minors = DealFromPbn(kSampleDeal, 'W', 'N');  // 7-card minors
-  const AwardContext game{"4S W", true}, slam{"6S W", true};
+  const AwardContext game{"4S W", true}, slam{"6S W", true}, part{"2S W", true};
   const struct {
     const FullDeal* deal;
     const AwardContext* context;
@@ -57,6 +57,8 @@ TEST(AwardRule, SounderContractsScoreMoreOnEqualTerms) {
       {&spades, &slam, "4S E", 1300, 100, 2},  // the slam's game keeps 2
       {&spades, &slam, "4SXE", 1300, 100, 0},
       {&spades, &slam, "3N W", 1300, 100, 0},
+      {&spades, &part, "6S W", 350, 0, 1},     // a slam on part-score values
+      {&spades, &part, "4S W", 350, 0, 4},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(RuleAward(*c.deal, *c.context, c.contract, c.loss, c.makes), c.award)

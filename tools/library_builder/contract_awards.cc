@@ -147,10 +147,11 @@ int SoundnessHandicap(const FullDeal& deal, std::string_view top,
   if (strain != kNoTrump && EastWestTrumps(deal, strain) < 8) handicap += 100;
   if (level == 7 && makes < 100) handicap += 100;
   const ResultClass top_class = ClassOfBest(top);
-  if (level < GameLevel(strain) &&
-      (top_class == ResultClass::kGame || top_class == ResultClass::kSlam)) {
-    handicap += 60;
-  }
+  const bool game_top = top_class == ResultClass::kGame || top_class == ResultClass::kSlam;
+  if (level < GameLevel(strain) && game_top) handicap += 60;
+  // North-South double a slam bid on part-score values; the undoubled
+  // tricks understate what it costs.
+  if (level >= 6 && !game_top) handicap += 300;
   return handicap;
 }
 

@@ -46,8 +46,10 @@
 //    <= 4: 4;  <= 5: 3;  <= 6: 2;  <= 9: 1;  beyond: 0.
 // Handicaps (so that on equal expectation the sounder contract scores more):
 // one IMP for an East-West suit contract on a fit of seven cards or fewer,
-// one IMP for a grand slam that fails on any layout, and 0.6 IMP for an
-// East-West part-score when the top is a game or a slam. Then:
+// one IMP for a grand slam that fails on any layout, 0.6 IMP for an
+// East-West part-score when the top is a game or a slam, and 3 IMPs for an
+// East-West slam when the top lies below game (North-South would double
+// it: its undoubled tricks understate the cost). Then:
 //  - the pass-out scores at most 2 when West or East holds an opening hand
 //    and a sound East-West contract has a plus expected score;
 //  - when the top is an East-West slam, the game in its strain keeps 2.

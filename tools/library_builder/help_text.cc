@@ -197,7 +197,8 @@ AWARD RULE
   Every contract that loses L expected IMPs against the top, plus a
   handicap (1 IMP for a suit contract on seven trumps or fewer, 1 IMP for a
   grand slam that fails on any layout, 0.6 IMP for a part-score when the
-  top is a game or slam), is graded as a panel grades:
+  top is a game or slam, 3 IMPs for a slam when the top lies below game,
+  which North-South would double), is graded as a panel grades:
       L <= 0.25: 10   <= 0.6: 9   <= 1: 8   <= 1.67: 7   <= 2.33: 6
       <= 3: 5   <= 4: 4   <= 5: 3   <= 6: 2   <= 9: 1   beyond: 0
   Then the pass-out scores at most 2 when West or East holds an opening
