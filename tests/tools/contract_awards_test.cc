@@ -21,7 +21,60 @@ DealAwards Score(const FullDeal& deal, std::vector<DdTable> layouts,
   return ScoreReachableContracts(deal, layouts, call);
 }
 
-TEST(AwardRule, OneLayoutGivesTheImpScale) {
+TEST(AwardRule, GradesExpectedLossAsAPanelDoes) {
+  // Loss in hundredths of an IMP -> points: 8-9 within one IMP, 5-7 within
+  // three, 2-4 within six, 0-1 beyond.
+  const struct {
+    int loss, award;
+  } kCases[] = {{-300, 10}, {0, 10}, {25, 10}, {26, 9}, {60, 9}, {61, 8},
+                {100, 8}, {101, 7}, {200, 6}, {300, 5}, {301, 4}, {450, 3},
+                {600, 2}, {601, 1}, {900, 1}, {901, 0}, {2400, 0}};
+  for (const auto& c : kCases) EXPECT_EQ(GradeLoss(c.loss), c.award) << c.loss;
+}
+
+TEST(AwardRule, SounderContractsScoreMoreOnEqualTerms) {
+  const FullDeal spades = DealFromPbn(kSpadeFit, 'W', 'N');  // nine spades
+  const FullDeal minors = DealFromPbn(kSampleDeal, 'W', 'N');  // 7-card minors
+  const AwardContext game{"4S W", true}, slam{"6S W", true}, part{"2S W", true};
+  const struct {
+    const FullDeal* deal;
+    const AwardContext* context;
+    const char* contract;
+    std::optional<int> loss;
+    int makes, award;
+  } kCases[] = {
+      {&spades, &game, "4S E", 0, 100, 10},
+      {&spades, &game, "6S W", 50, 60, 9},     // no rule zeroes a level
+      {&spades, &game, "7N W", 700, 100, 1},   // ... it costs what it costs
+      {&spades, &game, "3N W", 100, 100, 8},
+      {&spades, &game, "3S W", 0, 100, 9},     // a part-score below an equal game
+      {&spades, &game, "PASS", 0, 0, 2},       // an opening hand passed out
+      {&spades, &game, "4S W", std::nullopt, 0, 0},
+      {&minors, &game, "5D W", 0, 100, 8},     // seven trumps
+      {&minors, &game, "3N W", 0, 100, 10},
+      {&spades, &slam, "7S W", 0, 70, 8},      // a grand that needs a finesse
+      {&spades, &slam, "7S E", 0, 100, 10},
+      {&spades, &slam, "4S E", 1300, 100, 2},  // the slam's game keeps 2
+      {&spades, &slam, "4SXE", 1300, 100, 0},
+      {&spades, &slam, "3N W", 1300, 100, 0},
+      {&spades, &part, "6S W", 350, 0, 1},     // a slam on part-score values
+      {&spades, &part, "4S W", 350, 0, 4},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(RuleAward(*c.deal, *c.context, c.contract, c.loss, c.makes), c.award)
+        << c.contract << " against " << c.context->top;
+  }
+  // Nothing to gain by playing: passing out keeps its graded award.
+  EXPECT_EQ(RuleAward(spades, AwardContext{"1N W", false}, "PASS", 0, 0), 10);
+  // A plus score is there when a sound contract expects one, whichever the
+  // top: 2S on nine trumps, not 2H on six or 2S doubled.
+  const std::pair<std::string, int> sound[] = {{"1N W", -50}, {"2S E", 40}};
+  const std::pair<std::string, int> unsound[] = {{"1N W", -50}, {"2H E", 40}, {"2SXE", 90}};
+  EXPECT_TRUE(PlusScoreAvailable(spades, sound));
+  EXPECT_FALSE(PlusScoreAvailable(spades, unsound));
+}
+
+TEST(AwardRule, OneLayoutGivesTheGradedScale) {
   // 10 tricks in spades, 9 in no trump for West only.
   const DealAwards a = Score(DealFromPbn(kSpadeFit, 'W', 'N'),
                              {Tricks({10, 8, 7, 6, 9}, {10, 8, 7, 6, 8})});
@@ -31,86 +84,72 @@ TEST(AwardRule, OneLayoutGivesTheImpScale) {
   auto award = AwardsOf(a);
   EXPECT_EQ(award["4S W"], 10);
   EXPECT_EQ(award["4S E"], 10);
-  EXPECT_EQ(award["3S W"], 5);   // 170: 250 short, 6 IMPs
-  EXPECT_EQ(award["3N W"], 9);   // 400: 1 IMP
-  EXPECT_EQ(award["3N E"], 2);   // one down: 10 IMPs
-  EXPECT_EQ(award["5S W"], 2);   // one level up, one down: 10 IMPs
-  EXPECT_EQ(award["PASS"], 3);   // 9 IMPs
+  EXPECT_EQ(award["3N W"], 8);   // 400: 1 IMP
+  EXPECT_EQ(award["3S W"], 1);   // 170: 250 short, 6 IMPs, and a part-score
+  EXPECT_EQ(award["3N E"], 0);   // one down: 10 IMPs
+  EXPECT_EQ(award["5S W"], 0);
+  EXPECT_EQ(award["PASS"], 1);   // 9 IMPs
   EXPECT_EQ(a.contracts.size(), 71u);  // 70 East-West contracts and the pass-out
-}
-
-TEST(AwardRule, WildOverbidsScoreNothing) {
-  // Hearts make 12 tricks double-dummy on a six-card fit; the best is 4S.
-  const DealAwards a = Score(DealFromPbn(kSpadeFit, 'W', 'N'),
-                             {Tricks({10, 12, 7, 6, 9}, {10, 12, 7, 6, 9})});
-  auto award = AwardsOf(a);
-  EXPECT_EQ(award["4H W"], 0);  // fewer than seven trumps
-  EXPECT_EQ(award["2H E"], 0);
-  EXPECT_EQ(award["6S W"], 0);  // two levels above the best
-  EXPECT_EQ(award["6N E"], 0);
-  EXPECT_EQ(award["5S W"], 2);  // one level above: priced (one down)
   for (const ScoredContract& c : a.contracts) {
-    EXPECT_EQ(c.plausible, !WildOverbid(DealFromPbn(kSpadeFit, 'W', 'N'), a.best, c.text))
+    if (c.text == "4S W") {
+      EXPECT_EQ(c.makes, 100);
+      EXPECT_EQ(c.expected_score, 420);
+    }
+    if (c.text == "5S W") {
+      EXPECT_EQ(c.makes, 0);
+    }
+    // Hearts, diamonds and clubs: six cards or fewer, never solved.
+    EXPECT_EQ(c.plausible, c.text[1] == 'S' || c.text[1] == 'N' || c.text == "PASS")
         << c.text;
   }
-  // A part-score deal: no slam scores, however many tricks the cards give.
-  const DealAwards part = Score(DealFromPbn(kSpadeFit, 'W', 'N'),
-                                {Tricks({9, 5, 5, 5, 7}, {9, 5, 5, 5, 7})});
-  EXPECT_EQ(part.result_class, ResultClass::kPartScore);
-  for (const ScoredContract& c : part.contracts) {
-    if (c.text[0] == '6' || c.text[0] == '7') {
-      EXPECT_EQ(c.award, 0) << c.text;
-    }
-  }
 }
 
-TEST(AwardRule, SlamDealsKeepCreditForTheGame) {
-  const FullDeal deal = DealFromPbn(kSpadeFit, 'W', 'B');
-  // Thirteen tricks: the grand slam has no trick to spare and goes one down
-  // once in three: against 6S+1 it gains 13 IMPs twice and loses 17 once.
-  const DealAwards grand = Score(deal, {Tricks({13, 8, 8, 7, 11}, {13, 8, 8, 7, 11})});
-  EXPECT_EQ(grand.best, "7S W");
-  auto award = AwardsOf(grand);
-  EXPECT_EQ(award["6S W"], 8);  // 3 IMPs lost
-  EXPECT_EQ(award["4S E"], 4);  // 7 IMPs lost
-  // Exactly twelve: a real declarer misguesses once in three, so the small
-  // slam gains only about 4 IMPs over the game, which keeps at most 6.
-  const DealAwards thin = Score(deal, {Tricks({12, 8, 8, 7, 11}, {12, 8, 8, 7, 11})});
-  EXPECT_EQ(thin.best, "6S W");
-  EXPECT_EQ(thin.result_class, ResultClass::kSlam);
-  auto t = AwardsOf(thin);
-  EXPECT_EQ(t["4S W"], 6);  // 4.33 IMPs lost: 6.4
-  EXPECT_EQ(t["3N W"], 6);  // 3NT+2 likewise
-  EXPECT_EQ(t["5S W"], 6);  // nothing short of the slam keeps more
-  // The sound underbid keeps 2 to 6 whatever it loses; other contracts
-  // follow the scale.
-  EXPECT_EQ(RuleAward(deal, "6S W", "4S E", 1300), 2);
-  EXPECT_EQ(RuleAward(deal, "6S W", "4S W", 0), 6);
-  EXPECT_EQ(RuleAward(deal, "6S W", "3N W", 1300), 0);
-  EXPECT_EQ(RuleAward(deal, "6S W", "3N W", 100), 6);
-  EXPECT_EQ(RuleAward(deal, "6N E", "3N W", 1300), 2);
-  EXPECT_EQ(RuleAward(deal, "4S W", "3S W", 300), 8);   // 7.5 rounds up
-  EXPECT_EQ(RuleAward(deal, "4S W", "4SXW", -250), 10);
-  EXPECT_EQ(RuleAward(deal, "4S W", "3S W", std::nullopt), 0);
+TEST(AwardRule, TheTopComesFromTheCandidates) {
+  const FullDeal deal = DealFromPbn(kSpadeFit, 'W', 'N');
+  const std::vector<DdTable> lie = {Tricks({10, 8, 7, 6, 9}, {10, 8, 7, 6, 8})};
+  // A bidder that reaches only 3NT: that is the top, and the better 4S
+  // loses nothing against it.
+  const std::vector<std::string> notrump = {"3N W"};
+  DealAwards a = ScoreReachableContracts(deal, lie, "    ", notrump);
+  EXPECT_EQ(a.best, "3N W");
+  EXPECT_EQ(AwardsOf(a)["4S W"], 10);
+  // Unreachable or unknown candidates are passed over; none left means
+  // East-West's own sound choices.
+  const std::vector<std::string> unknown = {"1H W", "9Z Q"};
+  EXPECT_EQ(ScoreReachableContracts(deal, lie, "    ", unknown).best, "4S W");
+  // A grand slam that fails on one layout of two never becomes the top,
+  // even where it gains on average.
+  const std::vector<DdTable> two = {Tricks({13, 8, 7, 6, 12}, {13, 8, 7, 6, 12}),
+                                    Tricks({12, 8, 7, 6, 12}, {12, 8, 7, 6, 12})};
+  const std::vector<std::string> grand = {"7S W", "6S W"};
+  a = ScoreReachableContracts(deal, two, "    ", grand);
+  EXPECT_EQ(a.best, "6S W");
+  EXPECT_TRUE(NeedsPerfectKnowledge(deal, "7S W", 50));
+  EXPECT_FALSE(NeedsPerfectKnowledge(deal, "7S W", 100));
 }
 
 TEST(AwardRule, ExpectationOverLayouts) {
   // Game makes on one layout in two: at these odds the vulnerable game is
-  // still the better bet in IMPs, and the part-score loses under a point.
+  // still the better bet in IMPs.
   const FullDeal deal = DealFromPbn(kSpadeFit, 'W', 'B');
   const DealAwards a = Score(deal, {Tricks({10, 7, 7, 6, 8}, {10, 7, 7, 6, 8}),
                                     Tricks({9, 7, 7, 6, 8}, {9, 7, 7, 6, 8})});
   EXPECT_EQ(a.best, "4S W");
   EXPECT_EQ(a.layouts, 2);
   auto award = AwardsOf(a);
-  // 3S against 4S: -10 IMPs (170 v 620), +6 (140 v -100): 2 lost.
-  EXPECT_EQ(award["3S W"], 8);
+  // 3S against 4S: -10 IMPs (170 v 620), +6 (140 v -100): 2 lost, and the
+  // part-score handicap.
+  EXPECT_EQ(award["3S W"], 5);
   for (const ScoredContract& c : a.contracts) {
     if (c.text == "3S W") {
       EXPECT_EQ(c.loss, 200);
+      EXPECT_EQ(c.makes, 100);
+      EXPECT_EQ(c.expected_score, 155);
     }
     if (c.text == "4S W") {
       EXPECT_EQ(c.loss, 0);
+      EXPECT_EQ(c.makes, 50);
+      EXPECT_EQ(c.expected_score, 260);
     }
   }
 }
@@ -130,8 +169,8 @@ TEST(AwardRule, NorthSouthBidFloorsTheAuction) {
   }
   EXPECT_EQ(a.best, "2S W");  // +110 against -110 and -470
   EXPECT_EQ(a.result_class, ResultClass::kPartScore);
-  EXPECT_EQ(award["2H N"], 5);   // 6 IMPs
-  EXPECT_EQ(award["2HXN"], 1);   // 11 IMPs
+  EXPECT_EQ(award["2H N"], 2);   // 6 IMPs
+  EXPECT_EQ(award["2HXN"], 0);   // 11 IMPs
 
   // A cheapest-level bid by a player who does not deal can come at level 1
   // or 2; the partner's raise one higher.

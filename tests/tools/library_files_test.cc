@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,8 +53,8 @@ TEST(LibraryFiles, DealAndAwardRecordsByteForByte) {
   // spades 873, hearts Q7 ... then East's.
   EXPECT_EQ(files.dealrec, "EWN1SW873XQ7XAQ32XAKJ8XAK6XAK94XK76XQ65");
   ASSERT_EQ(files.awards.size(), 60u);
-  // Three no trump (9 tricks, 600) is the best and comes first: four hearts
-  // would make 10 tricks on a six-card fit, a wild overbid worth nothing.
+  // Three no trump (9 tricks, 600) is the top and comes first: four hearts
+  // would make 10 tricks on a six-card fit, which no sound pair plays.
   EXPECT_EQ(files.awards.substr(0, 6), "3NT 10");
   EXPECT_EQ(LookupAward("3N E", ParseAwardRecord(files.awards)), 10);
   EXPECT_EQ(LookupAward("4H E", ParseAwardRecord(files.awards)), 0);
@@ -124,10 +126,82 @@ TEST_F(LibraryDir, WrittenLibraryPassesCheck) {
   EXPECT_EQ(report.all, 5 * (62 + 2) + 5 * (70 + 1));
   EXPECT_GT(report.plausible, 0);
   EXPECT_GE(report.plausible_close * 100, report.plausible * 95);
-  EXPECT_EQ(report.top_is_best, 10);
   EXPECT_EQ(report.unreachable_entries, 0);
+  EXPECT_EQ(report.unsound_calls.deals, 5);
+  EXPECT_EQ(report.plain_zero.deals, 10);
   for (const char* name : kLibraryFileNames) {
     EXPECT_FALSE(fs::exists(dir_ / (std::string(name) + ".new"))) << name;
+  }
+}
+
+TEST_F(LibraryDir, ReferenceAuctionShipsAndCheckScoresIt) {
+  LibraryDeal d;
+  d.deal = DealFromPbn(kSampleDeal, 'W', 'E');
+  d.dd = Tricks({9, 10, 9, 9, 9}, {9, 10, 9, 9, 9});
+  d.reference.calls = {{'W', "1D", "12-14 HCP, four diamonds"}, {'N', "Pass", ""},
+                       {'E', "2NT", "game forcing, balanced"}, {'S', "Pass", ""},
+                       {'W', "3N", "minimum, no major"}, {'N', "Pass", ""},
+                       {'E', "Pass", ""}, {'S', "Pass", ""}};
+  d.reference.contracts = {"3N W", "5D W"};
+  CompleteDeal(d);
+  const LibraryFiles files = RenderLibrary({d}, "test");
+  for (const char* text : {"[Declarer \"W\"]\r\n[Contract \"3NT\"]\r\n",
+                           "[Auction \"W\"]\r\n1D =1= Pass 2NT =2= Pass\r\n"
+                           "3NT =3= Pass Pass Pass\r\n[Note \"1:12-14 HCP, four diamonds\"]",
+                           "[Note \"3:minimum, no major\"]\r\n",
+                           "[KorvaleEntryResults \"1\"]\r\n3NT 10 3N W 0.00 100 600\r\n"}) {
+    EXPECT_NE(files.pbn.find(text), std::string::npos) << text << "\n" << files.pbn;
+  }
+  WriteLibrary(dir_, files);
+  CheckReport report = CheckLibrary(dir_);
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+  EXPECT_EQ(report.reference_high.deals, 1);
+  EXPECT_EQ(report.reference_high.hits, 1);
+  // A system file named but missing stops check before it reads anything.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunCheck(dir_.string(), (dir_ / "no-system.txt").string()), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("no-system.txt"), std::string::npos);
+  // An award that the rule does not give is a fault.
+  std::string pbn = files.pbn;
+  const std::size_t line = pbn.find("\r\n3N W 0.00 10 ");
+  ASSERT_NE(line, std::string::npos);
+  pbn.replace(line + 12, 2, " 9");
+  std::ofstream(dir_ / "LIBRARY.PBN", std::ios::binary) << pbn;
+  report = CheckLibrary(dir_);
+  ASSERT_FALSE(report.faults.empty());
+  EXPECT_EQ(report.faults.front(), "LIBRARY.PBN board 1: 3N W is awarded 9, the rule gives 10");
+}
+
+TEST_F(LibraryDir, TeachersFiguresComeFromTheLieAndTheLookup) {
+  // 27 HCP and nine spades; on the lie 3NT and 4S make ten tricks, the
+  // grand slam fails. The award table is made by hand, as a faulty build
+  // might make it: whatever rule set the awards, the figures read the lookup.
+  LibraryDeal d;
+  d.deal = DealFromPbn(kSpadeFit, 'W', 'N');
+  d.dd = Tricks({10, 8, 7, 6, 10}, {10, 8, 7, 6, 10});
+  CompleteDeal(d);
+  const struct {
+    std::array<const char*, 4> entries;
+    long games_low, pass_high, grand_high, plain_zero;
+  } kTables[] = {
+      {{"4S  10", "PASS08", "7S  09", "      "}, 1, 1, 1, 0},
+      {{"3NT 10", "4S  09", "PASS02", "SLAM00"}, 0, 0, 0, 0},
+      {{"3NT 10", "      ", "      ", "      "}, 0, 0, 0, 1},
+  };
+  for (const auto& t : kTables) {
+    d.entries.table.fill("      ");
+    std::copy(t.entries.begin(), t.entries.end(), d.entries.table.begin());
+    WriteLibrary(dir_, RenderLibrary({d}, "test"));
+    const CheckReport r = CheckLibrary(dir_);
+    SCOPED_TRACE(t.entries[0] + std::string(",") + t.entries[1]);
+    EXPECT_EQ(r.games_low.deals, 1);
+    EXPECT_EQ(r.games_low.hits, t.games_low);
+    EXPECT_EQ(r.pass_out_high.deals, 1);
+    EXPECT_EQ(r.pass_out_high.hits, t.pass_high);
+    EXPECT_EQ(r.grand_failing.hits, t.grand_high);
+    EXPECT_EQ(r.plain_zero.hits, t.plain_zero);
+    EXPECT_EQ(r.slams_low.deals, 0);  // 27 HCP: no slam values
+    EXPECT_EQ(r.doubled_ns_top.hits, 0);
   }
 }
 

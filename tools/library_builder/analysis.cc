@@ -10,7 +10,8 @@ namespace korvale::libtool {
 
 void CompleteDeal(LibraryDeal& d, std::span<const DdTable> layouts) {
   d.par = ComputePar(d.deal, d.dd);
-  d.awards = ScoreReachableContracts(d.deal, layouts, d.scripted_call);
+  d.awards = ScoreReachableContracts(d.deal, layouts, d.scripted_call,
+                                     d.reference.contracts);
   d.entries = ChooseAwardEntries(d.awards);
 }
 
@@ -24,6 +25,9 @@ std::vector<LibraryDeal> AnalyseDeals(const std::vector<FullDeal>& deals,
   for (std::size_t i = 0; i < deals.size(); ++i) {
     library[i].deal = deals[i];
     library[i].scripted_call = ChooseScriptedCall(deals[i]);
+    if (options.reference) {
+      library[i].reference = options.reference(deals[i], library[i].scripted_call);
+    }
   }
   SolvedStore store(options.solved_path);
   const std::size_t per_deal = static_cast<std::size_t>(std::max(1, options.layouts));

@@ -20,6 +20,27 @@ namespace korvale::libtool {
 // contracts move by less than a point beyond it (bench/LIBRARY.md).
 inline constexpr int kDefaultLayouts = 20;
 
+// One call of a reference auction: the seat ("N", "E", "S", "W"), the call
+// ("1S", "3NT", "Pass", "X", "XX") and, for East-West's calls, what it
+// shows.
+struct AuctionStep {
+  char seat = 'N';
+  std::string call;
+  std::string meaning;
+};
+
+// What a sound East-West pair bids on a deal: the auction from the dealer,
+// and the contracts it and its close alternatives reach (4-character texts,
+// the auction's own first).
+struct SoundAuction {
+  std::vector<AuctionStep> calls;
+  std::vector<std::string> contracts;
+};
+
+// The source of a deal's sound auction, given its scripted North-South call.
+using AuctionSource =
+    std::function<SoundAuction(const FullDeal& deal, const std::string& scripted_call)>;
+
 struct LibraryDeal {
   FullDeal deal;
   std::string scripted_call = "    ";
@@ -27,6 +48,7 @@ struct LibraryDeal {
   Par par;
   DealAwards awards;
   EntryChoice entries;
+  SoundAuction reference;  // empty without a reference bidder
   int layout_repeats = 0;  // layouts that fell back on the deal's own hands
   std::string event, board;  // of an imported deal's source, if any
 };
@@ -39,6 +61,9 @@ struct AnalyseOptions {
   // Solve only deal numbers n (from 0) with n % share_count == share, and
   // complete nothing: several processes can fill solved files side by side.
   int share = 0, share_count = 1;
+  // The sound auction of every deal, whose contracts are the candidates for
+  // its top; none: every sound choice of East-West's own.
+  AuctionSource reference;
   // Called after every deal with the number of deals done.
   std::function<void(int done)> progress;
 };
@@ -50,7 +75,7 @@ std::vector<LibraryDeal> AnalyseDeals(const std::vector<FullDeal>& deals,
                                       const AnalyseOptions& options);
 
 // Par, awards and entries of one deal from the tables of its layouts (the
-// first is the deal's own).
+// first is the deal's own); the top among `reference`'s contracts.
 void CompleteDeal(LibraryDeal& deal, std::span<const DdTable> layouts);
 
 // The same from the deal's own table alone.

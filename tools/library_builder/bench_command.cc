@@ -11,6 +11,8 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 #include "library_builder/analysis.h"
 #include "library_builder/commands.h"
@@ -18,6 +20,7 @@
 #include "library_builder/layouts.h"
 #include "library_builder/library_files.h"
 #include "library_builder/scripted_call.h"
+#include "library_builder/sound_auction.h"
 
 namespace korvale::libtool {
 namespace {
@@ -59,14 +62,21 @@ void SolveRaw(const Prepared& p) {
   }
 }
 
-// The whole generate pipeline: calls, layouts, solve, award, entries, and
-// the five files written (into a scratch directory, removed afterwards).
-void RunPipeline(const CommandOptions& options, const std::vector<FullDeal>& deals) {
+// The whole generate pipeline: calls, reference auctions (with the default
+// system file, when it is there), layouts, solve, award, entries, and the
+// five files written (into a scratch directory, removed afterwards).
+void RunPipeline(const CommandOptions& options, const std::vector<FullDeal>& deals,
+                 const std::optional<BiddingSystem>& system) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() /
                        ("korvale-library-bench-" + std::to_string(::getpid()));
   AnalyseOptions analyse;
   analyse.layouts = options.layouts;
+  if (system) {
+    analyse.reference = [&system](const FullDeal& deal, const std::string& call) {
+      return ReferenceSoundAuction(deal, call, *system);
+    };
+  }
   WriteLibrary(dir, RenderLibrary(AnalyseDeals(deals, analyse), "bench"));
   std::error_code ec;
   fs::remove_all(dir, ec);
@@ -106,6 +116,10 @@ int RunThroughput(const CommandOptions& options, const std::vector<FullDeal>& de
   }
   std::printf("%zu trick tables per run (%zu deals, %d layouts each)\n", tables,
               deals.size(), options.layouts);
+  std::optional<BiddingSystem> system;
+  if (!LoadReferenceSystem(options.system, options.quiet, system)) {
+    throw std::runtime_error("the reference bidder's system does not load");
+  }
   std::vector<double> raw_wall, raw_cpu, pipe_wall, pipe_cpu;
   for (int round = 1; round <= options.rounds; ++round) {
     // Odd rounds run the bare solver first, even rounds the pipeline.
@@ -116,7 +130,7 @@ int RunThroughput(const CommandOptions& options, const std::vector<FullDeal>& de
         raw_wall.push_back(r.wall);
         raw_cpu.push_back(r.cpu);
       } else {
-        const Run r = Timed([&] { RunPipeline(options, deals); });
+        const Run r = Timed([&] { RunPipeline(options, deals, system); });
         PrintRun(round, "whole pipeline", r, tables);
         pipe_wall.push_back(r.wall);
         pipe_cpu.push_back(r.cpu);

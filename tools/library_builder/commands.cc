@@ -18,6 +18,7 @@
 #include "library_builder/library_files.h"
 #include "library_builder/pbn_reader.h"
 #include "library_builder/progress.h"
+#include "library_builder/sound_auction.h"
 #include "library_builder/theme.h"
 
 namespace korvale::libtool {
@@ -43,6 +44,8 @@ bool ParseNumber(const std::string& text, std::uint64_t max, std::uint64_t& valu
 
 int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
           const std::string& origin, const std::vector<ImportedDeal>* sources = nullptr) {
+  std::optional<BiddingSystem> system;
+  if (!LoadReferenceSystem(options.system, options.quiet, system)) return 1;
   try {
     InitSolver();
     Progress progress(static_cast<int>(deals.size()), !options.quiet);
@@ -52,6 +55,11 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
     analyse.share = options.share;
     analyse.share_count = options.share_count;
     analyse.progress = [&](int done) { progress.Update(done); };
+    if (system) {
+      analyse.reference = [&system](const FullDeal& deal, const std::string& call) {
+        return ReferenceSoundAuction(deal, call, *system);
+      };
+    }
     std::vector<LibraryDeal> library = AnalyseDeals(deals, analyse);
     for (std::size_t i = 0; sources && i < library.size(); ++i) {
       library[i].event = (*sources)[i].event;
@@ -179,8 +187,16 @@ int RunImport(const CommandOptions& options) {
   return Build(deals, options, origin, &imported);
 }
 
-int RunCheck(const std::string& dir) {
-  const CheckReport report = CheckLibrary(dir);
+int RunCheck(const std::string& dir, const std::string& system_file) {
+  std::optional<BiddingSystem> system;
+  if (!LoadReferenceSystem(system_file, true, system)) return 1;
+  ReferenceBid reference;
+  if (system) {
+    reference = [&system](const FullDeal& deal, const std::string& call) {
+      return BidReference(deal, call, *system).contract;
+    };
+  }
+  const CheckReport report = CheckLibrary(dir, reference);
   std::fputs(FormatCheckReport(dir, report).c_str(), stdout);
   return report.faults.empty() ? 0 : 1;
 }
@@ -252,6 +268,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
         error = "--east-west must be keep, rotate or skip";
         return false;
       }
+    } else if (a == "--system") {
+      if (!value(options.system)) return false;
     } else if (a == "--solved") {
       if (!value(options.solved)) return false;
     } else if (a == "--solve-only") {

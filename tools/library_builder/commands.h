@@ -20,6 +20,7 @@ struct CommandOptions {
   int rounds = 3;    // bench rounds
   bool converge = false;  // bench the awards' convergence instead
   std::string solved;     // file of solved layouts to reuse and extend
+  std::string system;     // the reference bidder's system file ("": the default)
   int share = 0, share_count = 1;  // --solve-only K/N
   EastWestSeats east_west = EastWestSeats::kKeep;  // import
   bool skip_bad = false;                           // import
@@ -36,7 +37,7 @@ int RunGenerate(const CommandOptions& options);
 int RunImport(const CommandOptions& options);
 
 // Validates the library in `dir` and prints its figures.
-int RunCheck(const std::string& dir);
+int RunCheck(const std::string& dir, const std::string& system = "");
 
 // Raw solver against the whole pipeline on the same deals.
 int RunBench(const CommandOptions& options);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "library_builder/duplicate_score.h"
+#include "library_builder/hand_eval.h"
 
 namespace korvale::libtool {
 namespace {
@@ -124,41 +125,84 @@ ResultClass ClassOfBest(std::string_view best) {
                                                 : ResultClass::kPartScore;
 }
 
-bool WildOverbid(const FullDeal& deal, std::string_view best,
-                 std::string_view contract) {
-  if (!EastWestContract(contract)) return false;
-  const int level = LevelOf(contract);
-  const int strain = StrainOf(contract[1]);
-  if (level >= LevelOf(best) + 2) return true;
-  const ResultClass best_class = ClassOfBest(best);
-  if (level >= 6 && best_class != ResultClass::kGame &&
-      best_class != ResultClass::kSlam) {
-    return true;
+int GradeLoss(int loss) {
+  // Upper bounds of the loss, in hundredths, for 10 points down to 1.
+  static const int kBounds[] = {25, 60, 100, 167, 233, 300, 400, 500, 600, 900};
+  for (int i = 0; i < 10; ++i) {
+    if (loss <= kBounds[i]) return 10 - i;
   }
-  return strain != kNoTrump && EastWestTrumps(deal, strain) < 7;
+  return 0;
 }
 
-int RuleAward(const FullDeal& deal, std::string_view best,
-              std::string_view contract, std::optional<int> loss) {
-  if (WildOverbid(deal, best, contract) || !loss) return 0;
-  // round(10 - 10 * L / 12) with L in hundredths: (12000 - 10 L) / 1200.
-  const long scaled = 12000L - 10L * *loss;
-  int award = scaled <= 0 ? 0 : static_cast<int>(std::min(10L, (scaled + 600) / 1200));
-  if (ClassOfBest(best) == ResultClass::kSlam && EastWestContract(contract) &&
-      LevelOf(contract) < 6) {
-    // Stopping short of the slam keeps at most 6; the game in its strain,
-    // the sound underbid, at least 2.
-    award = std::min(award, 6);
-    if (contract[1] == best[1] && LevelOf(contract) == GameLevel(StrainOf(best[1]))) {
-      award = std::max(award, 2);
-    }
+bool EastWestCanOpen(const FullDeal& deal) {
+  return OpeningStrength(Evaluate(deal, kWest)) || OpeningStrength(Evaluate(deal, kEast));
+}
+
+int SoundnessHandicap(const FullDeal& deal, std::string_view top,
+                      std::string_view contract, int makes) {
+  if (!EastWestContract(contract) || contract == top) return 0;
+  const int level = LevelOf(contract);
+  const int strain = StrainOf(contract[1]);
+  int handicap = 0;
+  if (strain != kNoTrump && EastWestTrumps(deal, strain) < 8) handicap += 100;
+  if (level == 7 && makes < 100) handicap += 100;
+  const ResultClass top_class = ClassOfBest(top);
+  const bool game_top = top_class == ResultClass::kGame || top_class == ResultClass::kSlam;
+  if (level < GameLevel(strain) && game_top) handicap += 60;
+  // North-South double a slam bid on part-score values; the undoubled
+  // tricks understate what it costs.
+  if (level >= 6 && !game_top) handicap += 300;
+  return handicap;
+}
+
+bool PlusScoreAvailable(const FullDeal& deal,
+                        std::span<const std::pair<std::string, int>> expected_scores) {
+  for (const auto& [text, score] : expected_scores) {
+    if (!EastWestContract(text) || text[2] != ' ' || score <= 0) continue;
+    const int strain = StrainOf(text[1]);
+    if (strain == kNoTrump || EastWestTrumps(deal, strain) >= 8) return true;
+  }
+  return false;
+}
+
+int RuleAward(const FullDeal& deal, const AwardContext& context,
+              std::string_view contract, std::optional<int> loss, int makes) {
+  if (!loss) return 0;
+  int award = GradeLoss(*loss + SoundnessHandicap(deal, context.top, contract, makes));
+  if (contract == "PASS" && context.plus_available && EastWestCanOpen(deal)) {
+    award = std::min(award, 2);
+  }
+  const std::string_view top = context.top;
+  if (ClassOfBest(top) == ResultClass::kSlam && EastWestContract(contract) &&
+      contract[2] == ' ' && contract[1] == top[1] &&
+      LevelOf(contract) == GameLevel(StrainOf(top[1]))) {
+    // The sound underbid keeps partial credit whatever it costs.
+    award = std::max(award, 2);
   }
   return award;
 }
 
+bool NeedsPerfectKnowledge(const FullDeal& deal, std::string_view contract, int makes) {
+  if (contract.size() != 4 || contract == "PASS") return false;
+  if (EastWestContract(contract)) return LevelOf(contract) == 7 && makes < 100;
+  const int bidder = SeatOf(contract[3]);
+  const int strain = StrainOf(contract[1]);
+  if (bidder < 0 || strain < 0 || strain == kNoTrump) return false;
+  // The East-West hand that plays after the bidder.
+  const int behind = bidder == kNorth ? kEast : kWest;
+  int top_three = 0;
+  for (int rank = 12; rank <= 14; ++rank) top_three += (deal.hands[behind][strain] >> rank) & 1;
+  const bool trump_values =
+      Length(deal, behind, strain) >= 4 &&
+      (top_three >= 2 || TopHonours(deal, behind, strain) >= 3) && Hcp(deal, behind) >= 10;
+  if (contract[2] == 'X') return !trump_values;
+  return trump_values && OpeningStrength(Evaluate(deal, behind));
+}
+
 DealAwards ScoreReachableContracts(const FullDeal& deal,
                                    std::span<const DdTable> layouts,
-                                   std::string_view call) {
+                                   std::string_view call,
+                                   std::span<const std::string> top_candidates) {
   const bool has_call = call.size() == 4 && call != "    ";
   const bool scripted_double = has_call && call[2] == 'X';
   const int ns_seat = has_call ? SeatOf(call[0]) : -1;
@@ -193,7 +237,7 @@ DealAwards ScoreReachableContracts(const FullDeal& deal,
       }
     }
   }
-  if (!has_call) specs.push_back({0, 0, false, kWest, false, true});
+  if (!has_call) specs.push_back({0, 0, false, kWest, false, !EastWestCanOpen(deal)});
   for (int level : ns_levels) {
     for (bool doubled : {false, true}) {
       specs.push_back({level, ns_strain, doubled, ns_seat, false, true});
@@ -227,13 +271,45 @@ DealAwards ScoreReachableContracts(const FullDeal& deal,
     return sum;
   };
 
+  // How often each contract makes, and its mean East-West score.
+  std::vector<int> makes(n, 0), expected(n, 0);
+  for (int i = 0; i < n; ++i) {
+    if (!known[i] || specs[i].level == 0) continue;
+    long made = 0, total = 0;
+    for (const DdTable& dd : layouts) {
+      made += dd.tricks[specs[i].strain][specs[i].declarer] >= specs[i].level + 6;
+      total += EastWestScore(deal, dd, specs[i]);
+    }
+    makes[i] = static_cast<int>(100 * made / count);  // 100 only when it always makes
+    expected[i] = static_cast<int>(RoundDiv(total, count));
+  }
+
+  // The candidates for the top: the caller's, else East-West's own sound
+  // choices; never one that needs perfect knowledge.
+  std::vector<int> candidates;
+  auto eligible = [&](int i) {
+    return known[i] && !NeedsPerfectKnowledge(deal, ContractText(specs[i]), makes[i]);
+  };
+  for (const std::string& text : top_candidates) {
+    for (int i = 0; i < n; ++i) {
+      if (ContractText(specs[i]) == text && eligible(i) &&
+          std::find(candidates.begin(), candidates.end(), i) == candidates.end()) {
+        candidates.push_back(i);
+      }
+    }
+  }
+  if (candidates.empty()) {
+    for (int i = 0; i < n; ++i) {
+      if (specs[i].own_choice && eligible(i)) candidates.push_back(i);
+    }
+  }
   int best = -1;
   long best_worst = LONG_MIN;
-  for (int a = 0; a < n; ++a) {
-    if (!specs[a].own_choice || !known[a]) continue;
+  for (int a : candidates) {
     long worst = LONG_MAX;
-    for (int b = 0; b < n && worst > best_worst; ++b) {
-      if (b != a && specs[b].own_choice && known[b]) worst = std::min(worst, versus(a, b));
+    for (int b : candidates) {
+      if (worst <= best_worst) break;
+      if (b != a) worst = std::min(worst, versus(a, b));
     }
     if (worst > best_worst) {
       best_worst = worst;
@@ -245,14 +321,21 @@ DealAwards ScoreReachableContracts(const FullDeal& deal,
   result.layouts = count;
   result.best = best >= 0 ? ContractText(specs[best]) : "PASS";
   result.result_class = ClassOfBest(result.best);
+  std::vector<std::pair<std::string, int>> scores;
+  for (int i = 0; i < n; ++i) {
+    if (known[i]) scores.emplace_back(ContractText(specs[i]), expected[i]);
+  }
+  const AwardContext context{result.best, PlusScoreAvailable(deal, scores)};
   for (int i = 0; i < n; ++i) {
     ScoredContract c;
     c.text = ContractText(specs[i]);
     c.east_west = specs[i].east_west;
     c.score = EastWestScore(deal, layouts[0], specs[i]);
     if (known[i] && best >= 0) c.loss = RoundDiv(100 * versus(best, i), 9L * count);
-    c.award = RuleAward(deal, result.best, c.text, c.loss);
-    c.plausible = !WildOverbid(deal, result.best, c.text);
+    c.makes = makes[i];
+    c.expected_score = expected[i];
+    c.award = RuleAward(deal, context, c.text, c.loss, c.makes);
+    c.plausible = known[i];
     if (i == best) result.best_score = c.score;
     result.contracts.push_back(std::move(c));
   }

@@ -23,26 +23,45 @@
 // A against B are the mean over the layouts of the IMPs of A's score against
 // B's.
 //
-// Best. Among the contracts a sound pair chooses with its own calls
-// (undoubled contracts in no trump or in a suit where East-West hold eight
-// trumps or more, the pass-out, leaving the North-South bid in or doubling
-// it) the best is the one whose worst expected IMP result against any other
-// is highest (the lower contract on equal terms).
+// Top. The deal's top is the best contract, by expectation, among the
+// candidates a sound pair reaches: the reference auction's contract and its
+// alternatives when the caller names them, otherwise every contract East-West
+// choose soundly with their own calls (undoubled, in no trump or an
+// eight-card fit; the pass-out when neither hand would open; defending or
+// doubling the North-South bid). "Best" is the highest worst expected IMP
+// result against the other candidates; on equal terms the earlier
+// candidate. A candidate that needs perfect knowledge is never the top:
+//  - a grand slam that fails on any layout (it needs a finesse);
+//  - a doubled North-South contract unless the East-West hand behind the
+//    bidder holds trump length and values for a penalty double: four
+//    trumps with two of the top three honours or three of the top five, and
+//    10 HCP (otherwise the double is a take-out double left in on a poor
+//    trump holding);
+//  - an undoubled North-South contract when that hand holds those trumps
+//    and an opening hand (a trap pass: it would double).
 //
-// Award (RuleAward): with L = the expected IMPs a contract loses against the
-// best, round(10 - 10 * L / 12) kept within 0 to 10, halves up; then
-//  - a wild overbid scores 0: an East-West contract two or more levels above
-//    the best, any slam when the best is below game, and any suit contract in
-//    which East-West hold fewer than seven trumps;
-//  - when the best is an East-West slam, no East-West contract below the
-//    slam scores more than 6, and the game in its strain (3NT, 4 of a
-//    major, 5 of a minor) by either player scores at least 2.
+// Award (RuleAward), graded as an expert panel grades a contract's expected
+// IMP loss L against the top, after a soundness handicap is added to L:
+//    L <= 0.25: 10;  <= 0.6: 9;  <= 1: 8;  <= 1.67: 7;  <= 2.33: 6;  <= 3: 5;
+//    <= 4: 4;  <= 5: 3;  <= 6: 2;  <= 9: 1;  beyond: 0.
+// Handicaps (so that on equal expectation the sounder contract scores more):
+// one IMP for an East-West suit contract on a fit of seven cards or fewer,
+// one IMP for a grand slam that fails on any layout, 0.6 IMP for an
+// East-West part-score when the top is a game or a slam, and 3 IMPs for an
+// East-West slam when the top lies below game (North-South would double
+// it: its undoubled tricks understate the cost). Then:
+//  - the pass-out scores at most 2 when West or East holds an opening hand
+//    and a sound East-West contract has a plus expected score;
+//  - when the top is an East-West slam, the game in its strain keeps 2.
+// No rule zeroes a contract for its level. A contract whose strain was not
+// solved (a suit where East-West hold six cards or fewer) scores 0.
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "library_builder/full_deal.h"
@@ -58,14 +77,15 @@ struct DdTable {
 struct ScoredContract {
   std::string text;   // 4-character final contract: "4S W", "2HXN", "PASS"
   int score = 0;      // East-West's duplicate score on the deal itself
-  // Expected IMPs lost against the best, in hundredths; none for a contract
+  // Expected IMPs lost against the top, in hundredths; none for a contract
   // in a strain that was not solved (a suit where East-West hold fewer than
-  // seven trumps, a wild overbid whatever its tricks).
+  // seven trumps).
   std::optional<int> loss;
   int award = 0;      // 0 to 10 by the award rule
   bool east_west = false;  // an East-West contract
-  bool plausible = false;  // a contract a sound pair could reach: every
-                           // one but the wild overbids
+  bool plausible = false;  // valued over the layouts: its strain was solved
+  int makes = 0;           // percent of the layouts on which declarer makes it
+  int expected_score = 0;  // East-West's mean score over the layouts
 };
 
 // Where the best contract lies: the pass-out or a North-South contract
@@ -75,7 +95,7 @@ const char* ResultClassName(ResultClass result);
 
 struct DealAwards {
   std::vector<ScoredContract> contracts;
-  std::string best;     // the contract worth 10
+  std::string best;     // the top, worth 10
   int best_score = 0;   // its East-West score on the deal itself
   int layouts = 0;
   ResultClass result_class = ResultClass::kPassOrLow;
@@ -89,22 +109,49 @@ unsigned NeededStrains(const FullDeal& deal, std::string_view scripted_call);
 // Values and awards every reachable contract. `layouts` holds at least one
 // table; the first is the deal's own, complete; the others need only the
 // strains of NeededStrains. `scripted_call` is the 4-character DEALREC field
-// (four blanks for none).
+// (four blanks for none). `top_candidates` are the contracts a sound auction
+// reaches (4-character texts, best guess first); empty, or none of them
+// reachable and sound, means every sound choice of East-West's own.
 DealAwards ScoreReachableContracts(const FullDeal& deal,
                                    std::span<const DdTable> layouts,
-                                   std::string_view scripted_call);
+                                   std::string_view scripted_call,
+                                   std::span<const std::string> top_candidates = {});
 
-// The class of a deal whose best contract is `best`.
+// The class of a deal whose top is `best`.
 ResultClass ClassOfBest(std::string_view best);
 
-// A wild overbid (scores 0 whatever it takes).
-bool WildOverbid(const FullDeal& deal, std::string_view best,
-                 std::string_view contract);
+// What the award of one contract depends on besides its own loss.
+struct AwardContext {
+  std::string top;
+  // A sound East-West contract (undoubled, no trump or an eight-card fit)
+  // has a plus expected score.
+  bool plus_available = false;
+};
+
+// Whether a sound contract among these (text, East-West's mean score) has a
+// plus expected score.
+bool PlusScoreAvailable(const FullDeal& deal,
+                        std::span<const std::pair<std::string, int>> expected_scores);
+
+// The panel's points for an expected loss in hundredths of an IMP, before
+// any handicap.
+int GradeLoss(int loss);
+
+// The soundness handicap of a contract, in hundredths of an IMP.
+int SoundnessHandicap(const FullDeal& deal, std::string_view top,
+                      std::string_view contract, int makes);
 
 // The award rule for a contract that loses `loss` hundredths of an IMP on
-// average against `best`.
-int RuleAward(const FullDeal& deal, std::string_view best,
-              std::string_view contract, std::optional<int> loss);
+// average against the top and makes on `makes` percent of the layouts.
+int RuleAward(const FullDeal& deal, const AwardContext& context,
+              std::string_view contract, std::optional<int> loss, int makes);
+
+// A contract no sound auction reaches as its top (see above). `makes` as
+// in ScoredContract.
+bool NeedsPerfectKnowledge(const FullDeal& deal, std::string_view contract, int makes);
+
+// West or East holds an opening hand.
+bool EastWestCanOpen(const FullDeal& deal);
 
 // East-West's trumps in a strain (0 for no trump).
 int EastWestTrumps(const FullDeal& deal, int strain);

@@ -80,14 +80,17 @@ class Chooser {
         }
       }
     }
-    // Below game every East-West slam is a wild overbid, doubled or not: no
-    // entry may lend it points, as a doubled part-score entry would by the
-    // lookup's category pass.
+    // Below game a slam that the rule scores 0 or 1, doubled or not, must
+    // look up 0: a doubled part-score entry would otherwise lend it points
+    // by the lookup's category pass, and a student who bids a slam on a
+    // part-score deal should see nothing for it.
     const ResultClass result = ClassOfBest(best);
     if (result != ResultClass::kSlam && result != ResultClass::kGame) {
       for (int i = 0; i < n; ++i) {
         const ScoredContract& c = awards.contracts[i];
-        if (c.east_west && c.text[0] >= '6' && c.text[0] <= '7') ceiling_.Set(i);
+        if (c.east_west && c.text[0] >= '6' && c.text[0] <= '7' && c.award <= 1) {
+          ceiling_.Set(i);
+        }
       }
     }
     count_ = n;
@@ -243,7 +246,7 @@ class Chooser {
  private:
   // The best points for a group of contracts, and the group's score: for
   // each contract within one point of its rule value 1000 when it is
-  // plausible and 250 when it is a wild overbid, minus the total error (the
+  // plausible and 250 when its strain was not solved, minus the total error (the
   // best contract's error weighted). With `fixed` >= 0 the points are fixed:
   // 0 for the contracts no entry awards, 10 for the first entry.
   long BestPoints(const Bits& group, int* best_points, int fixed) const {
@@ -253,11 +256,11 @@ class Chooser {
     if (floored && fixed >= 0 && fixed < kGameFloor) return -kTopFirstPenalty;
     const bool capped = !(group & ceiling_).Empty();
     if (capped && fixed > 0) return -kTopFirstPenalty;
-    int plausible[11], wild[11];
+    int plausible[11], unvalued[11];
     for (int v = 0; v <= 10; ++v) {
       const Bits at = group & value_[v];
       plausible[v] = (at & plausible_).Count();
-      wild[v] = at.Count() - plausible[v];
+      unvalued[v] = at.Count() - plausible[v];
     }
     const bool has_top = top_ >= 0 && group.Has(top_);
     long best = 0;
@@ -266,10 +269,10 @@ class Chooser {
     for (int p = low; p <= high; ++p) {
       long score = 0;
       for (int v = 0; v <= 10; ++v) {
-        const int h = plausible[v] + wild[v];
+        const int h = plausible[v] + unvalued[v];
         if (!h) continue;
         const int error = v > p ? v - p : p - v;
-        if (error <= 1) score += 1000L * plausible[v] + 250L * wild[v];
+        if (error <= 1) score += 1000L * plausible[v] + 250L * unvalued[v];
         score -= static_cast<long>(error) * h;
       }
       if (has_top) score -= (kTopWeight - 1) * (10 - p);

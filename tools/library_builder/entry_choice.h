@@ -7,7 +7,8 @@
 // declarer, whichever fits better), so the panel's top row names it. Only
 // reachable contracts are candidates. Two awards of the rule are kept
 // exactly, not only within a point: the slam's game keeps its floor of 2 on
-// a slam deal, and below game every East-West slam, doubled or not, gets 0.
+// a slam deal, and below game an East-West slam that the rule scores 0 or 1,
+// doubled or not, gets 0.
 //
 // Method: the candidate entries are the contracts themselves (any declarer,
 // and by declarer where West and East differ), their doubled forms, and the
@@ -18,7 +19,7 @@
 // most) is followed by local search (replace, drop or move one entry) until
 // nothing improves. The objective counts the contracts whose lookup lies
 // within one point of the rule (a plausible contract four times as much as
-// a wild overbid), then the total error. The result is measured with
+// one whose strain was not solved), then the total error. The result is measured with
 // LookupAward itself.
 
 #include <string>

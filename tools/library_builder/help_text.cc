@@ -8,7 +8,7 @@ const char* HelpText() {
 USAGE
   korvale-library generate --deals N --seed S --out DIR [options]
   korvale-library import FILE.pbn ... --out DIR [options]
-  korvale-library check DIR
+  korvale-library check DIR [--system FILE]
   korvale-library bench --deals N [--seed S]
   korvale-library export GAME [--dir DIR] [--library DIR] [--out FILE]
   korvale-library --help | --version
@@ -30,9 +30,16 @@ COMMANDS
              kept in LIBRARY.PBN. Every deal gets the scripted call the
              rules below find.
   check      Validates every record of the library in DIR, names each fault
-             (record and reason) and prints the library's figures: deals,
-             share with a scripted call, spread of the best results, award
-             fidelity. Exits with status 1 when anything is wrong.
+             (record and reason), checks every stored award against the
+             award rule, and prints the figures a teacher cares about, each
+             with its goal, from the hands, the double-dummy table of the
+             lie and the award lookup: sound games and slams scored low,
+             pass-outs of an opening hand, failing grands, seven-card fits,
+             doubled North-South tops, par, the reference auction's
+             contract (bid again with the system file when there is one,
+             else read from [Contract]), the plain bidder, unsound
+             scripted calls, award fidelity. Exits with status 1 when
+             anything is wrong.
   bench      Solves the same N deals with the bare double-dummy solver and
              with the whole pipeline of generate, twice in turn, and prints
              both rates, their ratio and the peak memory.
@@ -66,6 +73,14 @@ OPTIONS
                         vulnerability) so that East-West hold the values;
                         skip drops such a deal with a note
   --skip-bad            import: drop a faulty board with a note and go on
+  --system FILE         the East-West reference bidder's system file
+                        (default data/system.txt, used when present; a
+                        named file must load). generate, import and
+                        bench bid with it; generate and import put
+                        each deal's reference auction in LIBRARY.PBN and
+                        take the top among the contracts it and its close
+                        alternatives reach; without a system, among
+                        East-West's own sound choices
   --solved FILE         a file of solved layouts: deals found there are not
                         solved again, newly solved ones are added, so an
                         interrupted build resumes where it stopped
@@ -169,41 +184,49 @@ AWARD RULE
   trick to spare goes one down once in three: real declarers misguess. The
   expected IMPs of one contract against another are the mean of their IMP
   difference over the layouts.
-  Best: among the contracts a sound pair chooses with its own calls
-  (undoubled contracts in no trump or in an eight-card fit or longer, the
-  pass-out, leaving the North-South bid in or doubling it), the one whose
-  worst expected IMP result against any other is highest. It scores 10.
-  Every contract that loses L expected IMPs against the best gets
-      award = round(10 - 10 * L / 12), kept within 0 to 10 (halves up)
-  and then, as a panel would:
-    - a wild overbid scores 0: an East-West contract two or more levels
-      above the best, any slam when the best lies below game, any suit
-      contract in which East-West hold fewer than seven trumps;
-    - when the best is a slam, no East-West contract below it scores more
-      than 6, and the game in its strain (3NT, 4 of a major, 5 of a minor)
-      keeps at least 2: the sound underbid.
-  The pass-out and defending or doubling the North-South bid are always
-  priced.
+  Top: the best contract, by its worst expected IMP result against the
+  others, among those a sound auction reaches: the reference auction's
+  contract and its alternatives, or without a reference bidder every
+  contract a sound pair chooses with its own calls (undoubled, in no trump
+  or an eight-card fit, the pass-out when neither hand would open,
+  defending or doubling the North-South bid). Never the top: a grand slam
+  that fails on any layout, a doubled North-South contract unless the hand
+  behind the bidder holds four trumps with two of the top three honours (or
+  three of the top five) and 10 HCP, or the same contract undoubled when
+  that hand also holds an opening hand (a trap pass). The top scores 10.
+  Every contract that loses L expected IMPs against the top, plus a
+  handicap (1 IMP for a suit contract on seven trumps or fewer, 1 IMP for a
+  grand slam that fails on any layout, 0.6 IMP for a part-score when the
+  top is a game or slam, 3 IMPs for a slam when the top lies below game,
+  which North-South would double), is graded as a panel grades:
+      L <= 0.25: 10   <= 0.6: 9   <= 1: 8   <= 1.67: 7   <= 2.33: 6
+      <= 3: 5   <= 4: 4   <= 5: 3   <= 6: 2   <= 9: 1   beyond: 0
+  Then the pass-out scores at most 2 when West or East holds an opening
+  hand and the top's expected score is a plus, and when the top is a slam
+  the game in its strain keeps at least 2: the sound underbid. No rule
+  zeroes a contract for its level.
   The ten entries of each AWARDS record: entry 1 is the best contract
   itself, worth 10; the other nine (contracts with or without declarer,
   doubled contracts, SLAM, GAME, PART, PASS, only contracts the auction can
   reach) are chosen by a greedy build and local search that use the
   program's own award lookup, so that the lookup reproduces the rule on the
-  plausible contracts (all but the wild overbids) as closely as ten entries
-  allow. check prints that fidelity and the other figures with their goals.
+  contracts valued over the layouts as closely as ten entries allow. check prints that fidelity and the other figures with their goals.
 
-REFERENCE BIDDER (MISCDATA)
-  East-West's combined HCP P decide: pass the deal out when P < 20 and
-  neither hand has 12. Strain: an 8+ card major fit; else no trump when
-  neither hand has a singleton or void; else an 8+ card minor fit; else no
-  trump. T = P, plus 2 per trump beyond eight. Level: T >= 37 grand slam,
+REFERENCE DISTRIBUTION (MISCDATA)
+  MISCDATA holds the ten-deal totals (deals 1-10, 11-20, ...) that the
+  East-West reference bidder (the system file) scores with the AWARDS
+  records, per score band. A deal without a reference auction is bid by
+  the plain bidder instead (both hands seen, no conventions): East-West's
+  combined HCP P decide: pass the deal out when P < 20 and neither hand
+  has 12. Strain: an 8+ card major fit; else no trump when neither hand
+  has a singleton or void; else an 8+ card minor fit; else no trump.
+  T = P, plus 2 per trump beyond eight. Level: T >= 37 grand slam,
   T >= 33 small slam, game at T >= 25 (3NT, 4 of a major) or T >= 28
   (5 of a minor), below that 1NT/2NT (2NT at T >= 23) or 2/3 of the suit
   (3 at T >= 23). Declarer: the longer trump holding, in no trump the
   stronger hand, else the first to call. A scripted North-South bid that
   outranks that contract is doubled with P >= 23 and left in otherwise.
-  Its ten-deal totals (deals 1-10, 11-20, ...) scored with the AWARDS
-  records give MISCDATA's sets and percentages per score band.
+  check also reports how the plain bidder scores.
 )";
 }
 

@@ -1,6 +1,7 @@
 #include "library_builder/library_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "library_builder/pbn_reader.h"
 #include "library_builder/pbn_writer.h"
 #include "library_builder/record_faults.h"
+#include "library_builder/reference_bidder.h"
 #include "library_builder/scripted_call.h"
 #include "table/award_lookup.h"
 
@@ -66,10 +68,111 @@ std::optional<DdTable> ResultTable(const PbnTag& tag) {
   return table;
 }
 
-struct StoredValue {
-  std::optional<int> loss;
-  int award = 0;
+bool EastWestText(const std::string& contract) {
+  return contract.size() == 4 && (contract[3] == 'W' || contract[3] == 'E');
+}
+
+// What the lie tells a teacher: who takes the tricks, and which contracts
+// are sound.
+class Lie {
+ public:
+  Lie(const FullDeal& deal, const DdTable& dd) : deal_(deal), dd_(dd) {
+    hcp_ = Hcp(deal, kWest) + Hcp(deal, kEast);
+  }
+  int hcp() const { return hcp_; }
+  bool SoundStrain(int strain) const {
+    return strain == kNoTrump || EastWestTrumps(deal_, strain) >= 8;
+  }
+  // The declarer with more tricks, West on equal.
+  char Declarer(int strain) const {
+    return dd_.tricks[strain][kEast] > dd_.tricks[strain][kWest] ? 'E' : 'W';
+  }
+  bool Makes(int level, int strain) const {
+    return std::max(dd_.tricks[strain][kWest], dd_.tricks[strain][kEast]) >= level + 6;
+  }
+  std::string Text(int level, int strain) const {
+    return {static_cast<char>('0' + level), StrainLetter(strain), ' ', Declarer(strain)};
+  }
+  // The cheapest sound game that makes, with the values for it; "" if none.
+  std::string SoundGame() const {
+    // No trump and the majors first; a minor game only where neither makes.
+    for (int strain : {kNoTrump, 1, 0}) {
+      const int needed = strain == kNoTrump ? 25 : 23;
+      if (hcp_ >= needed && SoundStrain(strain) && Makes(GameLevel(strain), strain)) {
+        return Text(GameLevel(strain), strain);
+      }
+    }
+    for (int strain : {3, 2}) {
+      if (hcp_ >= 23 && SoundStrain(strain) && Makes(5, strain)) return Text(5, strain);
+    }
+    return "";
+  }
+  // The cheapest sound small slam that makes, with slam values; "" if none.
+  std::string SoundSlam() const {
+    for (int strain : {3, 2, 1, 0, kNoTrump}) {
+      const int needed = strain == kNoTrump ? 33 : 30;
+      if (hcp_ >= needed && SoundStrain(strain) && Makes(6, strain)) return Text(6, strain);
+    }
+    return "";
+  }
+  // Some sound contract makes: at least the one level.
+  bool SoundContractMakes() const {
+    for (int strain = 0; strain <= kNoTrump; ++strain) {
+      if (SoundStrain(strain) && Makes(1, strain)) return true;
+    }
+    return false;
+  }
+
+ private:
+  const FullDeal& deal_;
+  const DdTable& dd_;
+  int hcp_ = 0;
 };
+
+// The lookup of an East-West contract by either declarer, the better one.
+int EitherDeclarer(const std::string& contract, const AwardTable& table) {
+  std::string w = contract, e = contract;
+  w[3] = 'W';
+  e[3] = 'E';
+  return std::max(LookupAward(w, table), LookupAward(e, table));
+}
+
+// Sound East-West part-scores and games of a [ParContract] value ("EW 4S",
+// "W 3N+1", "NS 4SX-2", several joined by ","), as 4-character texts with
+// declarer "W", "E" or "B" for either.
+std::vector<std::string> SoundParContracts(const FullDeal& deal, const std::string& value) {
+  std::vector<std::string> sound;
+  std::istringstream list(value);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    std::istringstream in(item);
+    std::string side, contract;
+    if (!(in >> side >> contract) || contract.size() < 2) continue;
+    if (side != "EW" && side != "E" && side != "W") continue;
+    const int level = contract[0] - '0';
+    const int strain = StrainOf(contract[1]);
+    if (level < 1 || level > 5 || strain < 0 || contract.find('X') != std::string::npos ||
+        contract.find('-') != std::string::npos) {
+      continue;
+    }
+    if (strain != kNoTrump && EastWestTrumps(deal, strain) < 8) continue;
+    sound.push_back({contract[0], contract[1], ' ', side == "EW" ? 'B' : side[0]});
+  }
+  return sound;
+}
+
+// The 4-character contract of the [Contract] and [Declarer] tags ("4S",
+// "2DX", "Pass"), or "".
+std::string PlayedContract(const PbnGame& game) {
+  const PbnTag* contract = game.Find("Contract");
+  const PbnTag* declarer = game.Find("Declarer");
+  if (!contract || contract->value.empty()) return "";
+  const std::string& c = contract->value;
+  if (c == "Pass") return "PASS";
+  if (!declarer || declarer->value.size() != 1 || c.size() < 2) return "";
+  const bool doubled = c.find('X') != std::string::npos;
+  return {c[0], c[1], doubled ? 'X' : ' ', declarer->value[0]};
+}
 
 bool TableNamesBest(const AwardTable& table, const std::string& best) {
   const std::string& entry = table[0];
@@ -78,25 +181,63 @@ bool TableNamesBest(const AwardTable& table, const std::string& best) {
   return EntryPass(best, entry) == AwardPass::kExact;
 }
 
-// The deal's figures against the goals of the award rule and the calls.
-void MeasureDeal(const FullDeal& deal, const std::string& call, const std::string& best,
-                 const DealAwards& reachable, const AwardTable& table,
+// The deal's figures from the hands, the lie and the lookup.
+void MeasureDeal(const FullDeal& deal, const std::string& call, const DdTable& dd,
+                 const PbnGame& game, const AwardTable& table, const ReferenceBid& bid,
                  CheckReport& report) {
-  report.top_is_best += TableNamesBest(table, best);
-  const ResultClass result = ClassOfBest(best);
-  if (result == ResultClass::kSlam) {
-    const char level = static_cast<char>('0' + GameLevel(StrainOf(best[1])));
-    ++report.slam_deals;
-    report.slam_game_kept +=
-        LookupAward(std::string{level, best[1], ' ', best[3]}, table) >= 2;
-  } else if (result != ResultClass::kGame) {
-    ++report.below_game_deals;
-    bool all_zero = true;
-    for (const ScoredContract& c : reachable.contracts) {
-      if (c.east_west && c.text[0] >= '6' && LookupAward(c.text, table) != 0) all_zero = false;
-    }
-    report.below_game_no_slam += all_zero;
+  const Lie lie(deal, dd);
+  const std::string slam = lie.SoundSlam();
+  const std::string game_contract = lie.SoundGame();
+  report.games_low.Count(slam.empty() && !game_contract.empty(),
+                         LookupAward(game_contract, table) <= 2);
+  report.slams_low.Count(!slam.empty(), LookupAward(slam, table) <= 2);
+  if (!slam.empty()) {
+    const int strain = StrainOf(slam[1]);
+    report.slam_game_kept.Count(
+        true, EitherDeclarer(lie.Text(GameLevel(strain), strain), table) >= 2);
   }
+  const bool sound_makes = lie.SoundContractMakes();
+  report.pass_out_high.Count(call == "    " && EastWestCanOpen(deal) && sound_makes,
+                             LookupAward("PASS", table) >= 7);
+  bool grand_high = false, seven_high = false, slam_scores = false;
+  for (int strain = 0; strain <= kNoTrump; ++strain) {
+    for (char declarer : {'W', 'E'}) {
+      const int tricks = dd.tricks[strain][declarer == 'W' ? kWest : kEast];
+      for (int level = 1; level <= 7; ++level) {
+        const std::string text{static_cast<char>('0' + level), StrainLetter(strain), ' ',
+                               declarer};
+        const int award = LookupAward(text, table);
+        if (level == 7 && tricks < 13 && award >= 8) grand_high = true;
+        if (level >= 3 && strain != kNoTrump && EastWestTrumps(deal, strain) == 7 &&
+            award >= 9) {
+          seven_high = true;
+        }
+        if (level >= 6 && award > 0) slam_scores = true;
+      }
+    }
+  }
+  report.grand_failing.Count(true, grand_high);
+  report.seven_card_high.Count(sound_makes, seven_high);
+  report.small_no_slam.Count(lie.hcp() < 23, !slam_scores);
+  if (const PbnTag* best = game.Find("KorvaleBest")) {
+    report.doubled_ns_top.Count(
+        true, best->value.size() == 4 && best->value[2] == 'X' && !EastWestText(best->value));
+  }
+  if (const PbnTag* par = game.Find("ParContract")) {
+    const std::vector<std::string> sound = SoundParContracts(deal, par->value);
+    int award = -1;
+    for (const std::string& c : sound) {
+      award = std::max(award, c[3] == 'B' ? EitherDeclarer(c, table) : LookupAward(c, table));
+    }
+    report.par_low.Count(!sound.empty(), award < 5);
+  }
+  const std::string reference = bid ? bid(deal, call) : PlayedContract(game);
+  report.reference_high.Count(!reference.empty(), LookupAward(reference, table) >= 8);
+  const int plain = LookupAward(ReferenceContract(deal, call), table);
+  report.plain_zero.Count(true, plain == 0);
+  report.plain_below_seven.Count(true, plain < 7);
+  report.unsound_calls.Count(call != "    ", !SoundScriptedCall(deal, call));
+
   // Textbook major-fit games.
   const HandEval west = Evaluate(deal, kWest), east = Evaluate(deal, kEast);
   const int hcp = west.hcp + east.hcp;
@@ -106,10 +247,9 @@ void MeasureDeal(const FullDeal& deal, const std::string& call, const std::strin
   const int fit = std::max(spades, hearts);
   if (call == "    " && hcp >= 26 && hcp <= 29 && west.shortest >= 2 &&
       east.shortest >= 2 && (fit == 8 || fit == 9)) {
-    ++report.textbook;
     const char declarer = east.lengths[major] > west.lengths[major] ? 'E' : 'W';
-    report.textbook_game +=
-        LookupAward(std::string{'4', major == 0 ? 'S' : 'H', ' ', declarer}, table) >= 7;
+    report.textbook_game.Count(
+        true, LookupAward(std::string{'4', major == 0 ? 'S' : 'H', ' ', declarer}, table) >= 7);
   }
   // First-seat one-level openings, and silent openers.
   if (call == "    ") {
@@ -120,7 +260,11 @@ void MeasureDeal(const FullDeal& deal, const std::string& call, const std::strin
     ++report.openings;
     report.sound_openings += OpeningStrength(Evaluate(deal, SeatOf(call[0])));
   }
-  // Entries that name a contract the auction cannot reach.
+}
+
+// Entries that name a contract the auction cannot reach.
+void CountUnreachable(const DealAwards& reachable, const AwardTable& table,
+                      CheckReport& report) {
   for (const std::string& entry : table) {
     if (IsEmptyAwardEntry(entry)) continue;
     const std::string word = entry.substr(0, 4);
@@ -172,7 +316,7 @@ void CheckMiscData(const std::string& text, CheckReport& report) {
 }
 
 void CheckDeal(int n, const std::string& record, const std::string& awards,
-               const PbnGame* game, CheckReport& report) {
+               const PbnGame* game, const ReferenceBid& reference, CheckReport& report) {
   const std::string number = std::to_string(n);
   bool sound = true;
   if (auto fault = DealRecordFault(record)) {
@@ -218,33 +362,32 @@ void CheckDeal(int n, const std::string& record, const std::string& awards,
     report.faults.push_back(where + ": no complete [OptimumResultTable]");
     return;
   }
+  const AwardTable table = ParseAwardRecord(awards);
+  // The reachable contracts, from the deal and its call alone.
+  const DealAwards reachable =
+      ScoreReachableContracts(*deal, std::span<const DdTable>(&*dd, 1), call);
+  CountUnreachable(reachable, table, report);
+  MeasureDeal(*deal, call, *dd, *game, table, reference, report);
+
   const PbnTag* best_tag = game->Find("KorvaleBest");
   const PbnTag* value_tag = game->Find("KorvaleExpectation");
   if (!best_tag || !value_tag) {
     ++report.without_values;
     return;
   }
-  std::map<std::string, StoredValue> stored;
+  std::map<std::string, ExpectationValues> stored;
+  bool with_makes = true;
   for (const std::string& line : value_tag->section) {
-    std::istringstream in(line.size() > 4 ? line.substr(4) : "");
-    std::string loss;
-    int award = -1;
-    StoredValue value;
-    try {
-      if (line.size() < 4 || !(in >> loss >> award)) throw std::invalid_argument(line);
-      value.loss = ParseLossText(loss);
-    } catch (const std::exception&) {
+    std::optional<ExpectationValues> value = ParseExpectationLine(line);
+    if (!value) {
       report.faults.push_back(where + ": [KorvaleExpectation] line \"" + line +
-                              "\" is not contract, loss and award");
+                              "\" is not contract, loss, award, makes and score");
       return;
     }
-    value.award = award;
-    stored[line.substr(0, 4)] = value;
+    with_makes = with_makes && value->makes.has_value();
+    stored[value->contract] = *value;
   }
   const std::string best = best_tag->value;
-  // The reachable contracts, from the deal and its call alone.
-  const DealAwards reachable =
-      ScoreReachableContracts(*deal, std::span<const DdTable>(&*dd, 1), call);
   if (stored.size() != reachable.contracts.size()) {
     report.faults.push_back(where + ": [KorvaleExpectation] holds " +
                             std::to_string(stored.size()) + " contracts, " +
@@ -253,11 +396,15 @@ void CheckDeal(int n, const std::string& record, const std::string& awards,
   }
   auto best_value = stored.find(best);
   if (best_value == stored.end() || best_value->second.loss != 0) {
-    report.faults.push_back(where + ": the best contract \"" + best +
+    report.faults.push_back(where + ": the top \"" + best +
                             "\" is not a reachable contract that loses nothing");
     return;
   }
-  const AwardTable table = ParseAwardRecord(awards);
+  if (!TableNamesBest(table, best)) {
+    report.faults.push_back(where + ": entry 1 does not name the top " + best +
+                            " worth 10");
+  }
+  // Fidelity: the lookup against the stored awards.
   for (const ScoredContract& c : reachable.contracts) {
     auto it = stored.find(c.text);
     if (it == stored.end()) {
@@ -265,29 +412,38 @@ void CheckDeal(int n, const std::string& record, const std::string& awards,
                               c.text + "\"");
       return;
     }
-    if (RuleAward(*deal, best, c.text, it->second.loss) != it->second.award) {
-      report.faults.push_back(where + ": " + c.text + " is awarded " +
-                              std::to_string(it->second.award) +
-                              ", the rule gives " +
-                              std::to_string(RuleAward(*deal, best, c.text, it->second.loss)));
-      return;
-    }
-  }
-  const ResultClass result = ClassOfBest(best);
-  ++report.result_classes[static_cast<int>(result)];
-  for (const ScoredContract& c : reachable.contracts) {
-    const int rule = stored[c.text].award;
+    const int rule = it->second.award;
     const int looked_up = LookupAward(c.text, table);
     const bool close = std::abs(looked_up - rule) <= 1;
     ++report.all;
     report.all_close += close;
-    if (!WildOverbid(*deal, best, c.text)) {
+    if (it->second.loss) {
       ++report.plausible;
       report.plausible_close += close;
       report.plausible_exact += looked_up == rule;
     }
   }
-  MeasureDeal(*deal, call, best, reachable, table, report);
+  ++report.result_classes[static_cast<int>(ClassOfBest(best))];
+  if (!with_makes) {
+    // An older build stored no makes and scores: its awards follow an older
+    // rule and cannot be checked against this one.
+    ++report.without_values;
+    return;
+  }
+  std::vector<std::pair<std::string, int>> scores;
+  for (const auto& [text, value] : stored) {
+    if (value.loss) scores.emplace_back(text, value.expected_score);
+  }
+  const AwardContext context{best, PlusScoreAvailable(*deal, scores)};
+  for (const auto& [text, value] : stored) {
+    const int rule = RuleAward(*deal, context, text, value.loss, *value.makes);
+    if (rule != value.award) {
+      report.faults.push_back(where + ": " + text + " is awarded " +
+                              std::to_string(value.award) + ", the rule gives " +
+                              std::to_string(rule));
+      return;
+    }
+  }
 }
 
 std::string Percent(long part, long whole) {
@@ -298,7 +454,7 @@ std::string Percent(long part, long whole) {
 
 }  // namespace
 
-CheckReport CheckLibrary(const std::filesystem::path& dir) {
+CheckReport CheckLibrary(const std::filesystem::path& dir, const ReferenceBid& reference) {
   CheckReport report;
   std::optional<std::string> files[5];
   for (int i = 0; i < 5; ++i) {
@@ -338,14 +494,14 @@ CheckReport CheckLibrary(const std::filesystem::path& dir) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     CheckDeal(n, dealrec.substr(i * kDealRecordSize, kDealRecordSize),
               awards.substr(i * kAwardRecordSize, kAwardRecordSize),
-              files[4] && i < games.size() ? &games[i] : nullptr, report);
+              files[4] && i < games.size() ? &games[i] : nullptr, reference, report);
   }
   if (report.without_values) {
     report.faults.push_back(
         "LIBRARY.PBN: " + std::to_string(report.without_values) +
-        " boards hold no [KorvaleBest] and [KorvaleExpectation]: built by an older "
-        "korvale-library, their awards cannot be checked against the rule; rebuild the "
-        "library");
+        " boards hold no [KorvaleBest] and [KorvaleExpectation] with makes and scores: "
+        "built by an older korvale-library, their awards cannot be checked against the "
+        "rule; rebuild the library");
   }
   if (files[4] && games.size() > static_cast<std::size_t>(report.deals)) {
     report.faults.push_back("LIBRARY.PBN: " + std::to_string(games.size()) +
@@ -387,27 +543,42 @@ std::string FormatCheckReport(const std::filesystem::path& dir,
            " " + std::to_string(count) + " (" + Percent(count, classified) + ")";
   }
   out += "\n";
-  auto figure = [&out](const std::string& what, long part, long whole,
-                       const char* goal) {
+  auto figure = [&out](const std::string& what, const Figure& f, const char* goal) {
     // A library without such deals has no share to show, not 0 %.
-    out += "  " + what + ": " + std::to_string(part) + " of " + std::to_string(whole) +
-           " (" + (whole ? Percent(part, whole) : std::string("none to count")) +
+    out += "  " + what + ": " + std::to_string(f.hits) + " of " + std::to_string(f.deals) +
+           " (" + (f.deals ? Percent(f.hits, f.deals) : std::string("none to count")) +
            "; goal " + goal + ")\n";
   };
-  figure("award fidelity, plausible contracts within one point of the rule",
-         r.plausible_close, r.plausible, "95 %");
+  figure("sound making games scored 2 or less", r.games_low, "at most 2 %");
+  figure("sound making small slams scored 2 or less", r.slams_low, "at most 5 %");
+  figure("  their game in the slam's strain scored 2 or more", r.slam_game_kept,
+         "at least 90 %");
+  figure("pass-outs of an opening hand scored 7 or more (a sound contract makes)",
+         r.pass_out_high, "at most 3 %");
+  figure("deals where a failing grand slam scores 8 or more", r.grand_failing,
+         "at most 1 %");
+  figure("7-card-fit suit contracts at level 3+ scored 9 or more (a sound contract makes)",
+         r.seven_card_high, "at most 2 %");
+  figure("doubled North-South tops", r.doubled_ns_top, "at most 4 %");
+  figure("sound East-West par contracts scored below 5", r.par_low, "at most 8 %");
+  figure("the reference auction's contract scores 8 or more", r.reference_high,
+         "at least 90 %");
+  figure("the plain bidder (both hands, no conventions) scores 0", r.plain_zero,
+         "at most 3 %");
+  figure("the plain bidder scores below 7", r.plain_below_seven, "at most 25 %");
+  figure("unsound scripted calls", r.unsound_calls, "at most 2 %");
+  figure("deals below 23 HCP where every slam scores 0", r.small_no_slam,
+         "at least 98 %");
+  figure("textbook major-fit games where 4M scores 7 or more", r.textbook_game,
+         "at least 85 %");
+  const Figure fidelity{r.plausible_close, r.plausible};
+  figure("award fidelity, valued contracts within one point of the stored award",
+         fidelity, "at least 95 %");
   out += "    (" + Percent(r.plausible_exact, r.plausible) + " exact; all " +
          std::to_string(r.all) + " reachable contracts: " + Percent(r.all_close, r.all) +
          " within one point)\n";
-  figure("tables whose entry 1 is the best contract, worth 10", r.top_is_best, r.deals,
-         "100 %");
-  figure("slam deals whose game scores 2 or more", r.slam_game_kept, r.slam_deals, "90 %");
-  figure("deals below game where every slam scores 0", r.below_game_no_slam,
-         r.below_game_deals, "98 %");
-  figure("textbook major-fit games where 4M scores 7 or more", r.textbook_game, r.textbook,
-         "85 %");
-  figure("sound first-seat one-level North-South openings", r.sound_openings, r.openings,
-         "100 %");
+  figure("sound first-seat one-level North-South openings",
+         Figure{r.sound_openings, r.openings}, "100 %");
   out += "  silent North-South hands that would open: " + std::to_string(r.silent_openers) +
          " (goal 0)\n";
   out += "  entries naming an unreachable contract: " +
@@ -425,6 +596,47 @@ std::string FormatCheckReport(const std::filesystem::path& dir,
     }
   }
   return out;
+}
+
+bool SoundScriptedCall(const FullDeal& deal, const std::string& call) {
+  const int seat = SeatOf(call[0]);
+  if (seat < 0) return false;
+  const HandEval hand = Evaluate(deal, seat);
+  // The East-West player just before the caller, when that player opens.
+  const int before = (seat + 3) % 4;
+  const HandEval opener = Evaluate(deal, before);
+  const int opened = OpeningStrength(opener) ? OpeningSuit(opener) : -1;
+  auto top_three = [&](int suit) {
+    int count = 0;
+    for (int rank = 12; rank <= 14; ++rank) count += (deal.hands[seat][suit] >> rank) & 1;
+    return count;
+  };
+  auto good_suit = [&](int suit) {
+    return top_three(suit) >= 2 || TopHonours(deal, seat, suit) >= 3;
+  };
+  if (call[2] == 'X') {
+    for (int major : {0, 1}) {
+      if (hand.lengths[major] >= 5 && good_suit(major)) return false;
+    }
+    const HandEval partner = Evaluate(deal, Partner(seat));
+    return partner.hcp <= 5 && partner.length < 5;
+  }
+  const int strain = StrainOf(call[2]);
+  if (strain < 0) return false;
+  if (strain == kNoTrump) {
+    if (opened < 0) return true;
+    const std::uint16_t held = deal.hands[seat][opened];
+    const int length = std::popcount(held);
+    const bool stopper = (held >> 14) & 1 || ((held >> 13) & 1 && length >= 2) ||
+                         ((held >> 12) & 1 && length >= 3) || ((held >> 11) & 1 && length >= 4);
+    return stopper;
+  }
+  if (strain == opened) return false;
+  if (call[3] == 'W') {
+    if (OpeningStrength(hand) || (hand.length >= 6 && hand.second >= 5)) return false;
+    return Vulnerable(deal.vulnerability, false) ? top_three(strain) >= 2 : good_suit(strain);
+  }
+  return true;
 }
 
 }  // namespace korvale::libtool

@@ -17,8 +17,12 @@ std::vector<int> ReferenceSetTotals(const std::vector<LibraryDeal>& deals) {
   for (std::size_t first = 0; first + 10 <= deals.size(); first += 10) {
     int total = 0;
     for (std::size_t i = first; i < first + 10; ++i) {
+      // The reference auction's contract; the plain bidder's where there
+      // is none.
       const std::string contract =
-          ReferenceContract(deals[i].deal, deals[i].scripted_call);
+          deals[i].reference.contracts.empty()
+              ? ReferenceContract(deals[i].deal, deals[i].scripted_call)
+              : deals[i].reference.contracts.front();
       total += LookupAward(contract, deals[i].entries.table);
     }
     totals.push_back(total);

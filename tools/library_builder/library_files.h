@@ -21,7 +21,8 @@ struct LibraryFiles {
 };
 
 // The totals of the library's complete ten-deal sets (deals 1-10, 11-20 ...)
-// when East-West bid every deal as the reference bidder does.
+// when East-West bid every deal as the reference auction does (the plain
+// bidder of reference_bidder.h on a deal without one).
 std::vector<int> ReferenceSetTotals(const std::vector<LibraryDeal>& deals);
 
 LibraryFiles RenderLibrary(const std::vector<LibraryDeal>& deals,

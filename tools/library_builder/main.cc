@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
   }
   if (command == "generate") return RunGenerate(options);
   if (command == "import") return RunImport(options);
-  if (command == "check") return RunCheck(options.inputs[0]);
+  if (command == "check") return RunCheck(options.inputs[0], options.system);
   return RunBench(options);
 }

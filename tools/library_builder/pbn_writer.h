@@ -19,6 +19,19 @@
 
 namespace korvale::libtool {
 
+// One [KorvaleExpectation] line, and back: contract, loss, award and, from
+// builds that store them, makes and mean score (nullopt for a malformed
+// line).
+struct ExpectationValues {
+  std::string contract;
+  std::optional<int> loss;
+  int award = 0;
+  std::optional<int> makes;
+  int expected_score = 0;
+};
+std::string ExpectationLine(const ScoredContract& c);
+std::optional<ExpectationValues> ParseExpectationLine(const std::string& line);
+
 std::string LibraryPbn(const std::vector<LibraryDeal>& deals,
                        const std::string& origin);
 
