@@ -25,7 +25,9 @@ std::vector<LibraryDeal> AnalyseDeals(const std::vector<FullDeal>& deals,
     library[i].deal = deals[i];
     library[i].scripted_call = ChooseScriptedCall(deals[i]);
   }
-  SolvedStore store(options.solved_path);
+  std::vector<std::filesystem::path> also_read(options.also_read.begin(),
+                                              options.also_read.end());
+  SolvedStore store(options.solved_path, also_read);
   const std::size_t per_deal = static_cast<std::size_t>(std::max(1, options.layouts));
   for (std::size_t start = 0; start < deals.size(); start += kSolverBatch) {
     const std::size_t end = std::min<std::size_t>(start + kSolverBatch, deals.size());
@@ -38,8 +40,8 @@ std::vector<LibraryDeal> AnalyseDeals(const std::vector<FullDeal>& deals,
     std::vector<FullDeal> unsolved;
     for (std::size_t i = start; i < end; ++i) {
       const LibraryDeal& d = library[i];
-      if (mine(i) && !store.Find(d.deal, d.scripted_call, NeededStrains(d.deal, d.scripted_call),
-                      per_deal)) {
+      if (mine(i) && store.Find(d.deal, d.scripted_call, NeededStrains(d.deal, d.scripted_call),
+                                per_deal).empty()) {
         unsolved.push_back(d.deal);
       }
     }
@@ -49,19 +51,20 @@ std::vector<LibraryDeal> AnalyseDeals(const std::vector<FullDeal>& deals,
       LibraryDeal& d = library[i];
       if (!mine(i)) continue;
       const unsigned strains = NeededStrains(d.deal, d.scripted_call);
-      std::vector<DdTable> tables;
-      if (const auto* known = store.Find(d.deal, d.scripted_call, strains, per_deal)) {
-        tables = *known;
-      } else {
-        tables.push_back(own[next++]);
+      const std::span<const DdTable> known = store.Find(d.deal, d.scripted_call, strains, per_deal);
+      std::vector<DdTable> tables(known.begin(), known.end());
+      if (tables.empty()) tables.push_back(own[next++]);
+      if (tables.size() < per_deal) {
+        // Only the layouts not known yet are solved: the first ones of the
+        // deal's stream are the same whatever the count.
         const Layouts layouts = NorthSouthLayouts(d.deal, d.scripted_call,
                                                   static_cast<int>(per_deal));
         d.layout_repeats = layouts.repeats;
-        if (layouts.deals.size() > 1) {
-          const std::vector<DdTable> solved = SolveStrains(
-              std::span<const FullDeal>(layouts.deals).subspan(1), strains);
-          tables.insert(tables.end(), solved.begin(), solved.end());
-        }
+        const std::vector<DdTable> solved = SolveStrains(
+            std::span<const FullDeal>(layouts.deals).subspan(tables.size()), strains);
+        tables.insert(tables.end(), solved.begin(), solved.end());
+        store.Add(d.deal, d.scripted_call, strains, tables);
+      } else if (known.empty()) {
         store.Add(d.deal, d.scripted_call, strains, tables);
       }
       d.dd = tables.front();

@@ -36,6 +36,8 @@ struct AnalyseOptions {
   // A file of solved layouts (SolvedStore): deals found there are not
   // solved again, newly solved ones are appended. Empty: none.
   std::string solved_path;
+  // More solved files, only read (those of other processes or machines).
+  std::vector<std::string> also_read;
   // Solve only deal numbers n (from 0) with n % share_count == share, and
   // complete nothing: several processes can fill solved files side by side.
   int share = 0, share_count = 1;

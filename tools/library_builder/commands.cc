@@ -49,6 +49,7 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
     AnalyseOptions analyse;
     analyse.layouts = options.layouts;
     analyse.solved_path = options.solved;
+    analyse.also_read = options.solved_also;
     analyse.share = options.share;
     analyse.share_count = options.share_count;
     analyse.progress = [&](int done) { progress.Update(done); };
@@ -253,7 +254,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
         return false;
       }
     } else if (a == "--solved") {
-      if (!value(options.solved)) return false;
+      // The first file is read and extended; later ones are only read, so
+      // that the stores of shards solved apart are merged by naming them.
+      if (!value(v)) return false;
+      if (options.solved.empty()) {
+        options.solved = v;
+      } else {
+        options.solved_also.push_back(v);
+      }
     } else if (a == "--solve-only") {
       if (!value(v)) return false;
       const std::size_t slash = v.find('/');

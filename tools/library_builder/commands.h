@@ -20,6 +20,7 @@ struct CommandOptions {
   int rounds = 3;    // bench rounds
   bool converge = false;  // bench the awards' convergence instead
   std::string solved;     // file of solved layouts to reuse and extend
+  std::vector<std::string> solved_also;  // further --solved files, only read
   int share = 0, share_count = 1;  // --solve-only K/N
   EastWestSeats east_west = EastWestSeats::kKeep;  // import
   bool skip_bad = false;                           // import
