@@ -33,6 +33,9 @@ struct LibraryDeal {
 
 struct AnalyseOptions {
   int layouts = kDefaultLayouts;
+  // Layouts in all for a deal whose decision is close (CloseDecision over
+  // the first `layouts`); 0 or no more than `layouts`: none extra.
+  int close_layouts = 0;
   // A file of solved layouts (SolvedStore): deals found there are not
   // solved again, newly solved ones are appended. Empty: none.
   std::string solved_path;

@@ -48,6 +48,7 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
     Progress progress(static_cast<int>(deals.size()), !options.quiet);
     AnalyseOptions analyse;
     analyse.layouts = options.layouts;
+    analyse.close_layouts = options.close_layouts;
     analyse.solved_path = options.solved;
     analyse.also_read = options.solved_also;
     analyse.share = options.share;
@@ -142,7 +143,10 @@ int RunGenerate(const CommandOptions& options) {
   std::string origin = "built by korvale-library generate --deals " +
                        std::to_string(options.deals) + " --seed " +
                        std::to_string(options.seed) + " --layouts " +
-                       std::to_string(options.layouts);
+                       std::to_string(options.layouts) +
+                       (options.close_layouts > options.layouts
+                            ? " --close-layouts " + std::to_string(options.close_layouts)
+                            : "");
   if (options.mix) {
     std::vector<FullDeal> deals;
     std::string names;
@@ -289,6 +293,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
         return false;
       }
       options.layouts = static_cast<int>(n);
+    } else if (a == "--close-layouts") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 200, n) || n == 0) {
+        error = "--close-layouts must be a number from 1 to 200";
+        return false;
+      }
+      options.close_layouts = static_cast<int>(n);
     } else if (a == "--scripted-percent") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 100, n)) {

@@ -17,6 +17,7 @@ struct CommandOptions {
   std::string out;
   int scripted_percent = 25;
   int layouts = 20;  // North-South layouts per deal (the library's: see analysis.h)
+  int close_layouts = 0;  // layouts in all for a deal whose decision is close
   int rounds = 3;    // bench rounds
   bool converge = false;  // bench the awards' convergence instead
   std::string solved;     // file of solved layouts to reuse and extend

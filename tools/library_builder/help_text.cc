@@ -55,6 +55,10 @@ OPTIONS
   --out DIR             the library directory; created when missing
   --layouts L           North-South layouts per deal, the deal itself
                         included (1 to 200, default 20)
+  --close-layouts C     layouts in all (more than L) for a deal whose two
+                        leading contracts lie within a point of each other
+                        over the first L; the others keep L (bench
+                        --converge: the same for each half)
   --theme NAME          generate: deals drawn until they meet the theme in
                         data/themes/NAME.theme (a path ending in .theme
                         names any file); see THEMES
