@@ -54,10 +54,11 @@ fi
 parallel "${options[@]}" -q "${nice[@]}" "$bin" "${shard_args[@]}" --quiet \
   --solve-only "{}/$shards" --solved "$store.{}" --solved "$store" ::: $(seq 0 $((shards - 1)))
 
-# Lines are independent, so concatenation merges the stores.
+# Lines are independent, so concatenation merges the stores (each file's
+# last line ended, should a killed shard have cut it off).
 for ((k = 0; k < shards; ++k)); do
   if [[ -f $store.$k ]]; then
-    cat "$store.$k" >> "$store"
+    sed -e '$a\' "$store.$k" >> "$store"
     rm "$store.$k"
   fi
 done

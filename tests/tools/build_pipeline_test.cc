@@ -14,6 +14,7 @@
 #include "library_builder/deal_generator.h"
 #include "library_builder/library_check.h"
 #include "library_builder/library_files.h"
+#include "library_builder/solved_store.h"
 #include "test_deals.h"
 
 namespace korvale::libtool {
@@ -105,6 +106,26 @@ TEST(SolvedStore, ServesFewerLayoutsAndSolvesOnlyTheLayoutsItLacks) {
   const std::vector<std::string> grown = Lines(path);
   ASSERT_EQ(grown.size(), 3u);  // the other deal was not stored: solved whole
   EXPECT_EQ(TablesOf(grown[1]).substr(0, 4 * 20), TablesOf(altered));
+  fs::remove(path);
+}
+
+TEST(SolvedStore, ALineCutOffByAKilledBuildSpoilsNoOther) {
+  const fs::path path = TempPath("cut-solved.txt");
+  const FullDeal first = DealFromPbn(kSampleDeal), second = DealFromPbn(kSpadeFit);
+  const std::vector<DdTable> tables = {Tricks({9, 8, 7, 6, 10}, {9, 8, 7, 6, 10}),
+                                       Tricks({4, 5, 6, 7, 8}, {4, 5, 6, 7, 3})};
+  fs::remove(path);
+  SolvedStore(path).Add(first, "    ", 0x1F, tables);
+  const std::string whole = Slurp(path);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() - 7);
+  SolvedStore(path).Add(second, "    ", 0x1F, tables);
+  const SolvedStore store(path);
+  const auto found = store.Find(second, "    ", 0x1F, 2);
+  EXPECT_EQ(std::vector<DdTable>(found.begin(), found.end()), tables);
+  // The cut line keeps its whole tables, the first layouts of its deal.
+  const auto cut = store.Find(first, "    ", 0x1F, 2);
+  EXPECT_EQ(std::vector<DdTable>(cut.begin(), cut.end()),
+            std::vector<DdTable>(tables.begin(), tables.begin() + 1));
   fs::remove(path);
 }
 

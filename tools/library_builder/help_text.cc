@@ -165,8 +165,9 @@ THEMES
     dealer SEATS       the dealers allowed, in turn (north,east,...)
     call KINDS         the scripted North-South calls allowed: none, weak,
                        intermediate, natural, raise, double, 1nt, minor, any
-  The North-South hands still tell a sound story. Shipped themes (built
-  with generate --theme NAME --deals 200 --seed 1 --out data/themes/NAME):
+  The North-South hands still tell a sound story. The themes of
+  data/themes (each built with generate --theme NAME --deals 200 --seed 1
+  --out data/themes/NAME):
   notrump, strong2c, slam, overcalls, preempts, doubles (East-West's
   take-out doubles of a North-South opening), competing (East-West compete
   over North-South's overcall or pre-empt).

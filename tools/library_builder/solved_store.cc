@@ -38,8 +38,11 @@ void SolvedStore::Read(const std::filesystem::path& path) {
   while (std::getline(in, line)) {
     const std::size_t bar = line.rfind('|');
     if (bar == std::string::npos) continue;
-    const std::string tables_text = line.substr(bar + 1);
-    if (tables_text.empty() || tables_text.size() % 20) continue;  // a cut-off line
+    // A line cut off by a killed build keeps its whole tables: they are the
+    // first layouts of the deal's stream.
+    std::string tables_text = line.substr(bar + 1);
+    tables_text.resize(tables_text.size() / 20 * 20);
+    if (tables_text.empty()) continue;
     std::vector<DdTable> tables(tables_text.size() / 20);
     bool sound = true;
     for (std::size_t i = 0; i < tables_text.size() && sound; ++i) {
@@ -70,8 +73,11 @@ void SolvedStore::Add(const FullDeal& deal, const std::string& call, unsigned st
     }
   }
   line += '\n';
-  std::FILE* f = std::fopen(path_.c_str(), "ab");
+  std::FILE* f = std::fopen(path_.c_str(), "a+b");
   if (!f) throw std::runtime_error(path_.string() + ": cannot be written");
+  // A process killed while writing leaves its last line cut off: the new
+  // line starts on a line of its own rather than mending it into garbage.
+  if (std::fseek(f, -1, SEEK_END) == 0 && std::fgetc(f) != '\n') line.insert(0, 1, '\n');
   const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
   if (std::fclose(f) != 0 || !written) {
     throw std::runtime_error(path_.string() + ": cannot be written");

@@ -14,7 +14,9 @@
 // asks for serves it with its first ones, and a line holding fewer saves
 // solving them again: the build solves only the rest and adds a longer line.
 // Lines are independent, so stores filled side by side (one per process or
-// machine) are merged by reading them all, or by concatenating the files.
+// machine) are merged by reading them all, or by concatenating the files. A
+// line cut off by a killed build keeps the layouts whose tables are whole,
+// and the next line written starts on a line of its own.
 
 #include <filesystem>
 #include <map>
