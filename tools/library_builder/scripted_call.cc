@@ -73,8 +73,8 @@ bool NothingToSay(const HandEval& hand, int their_suit) {
   return true;
 }
 
-// Sitting over the opener with five or more of his suit and three of its top
-// five honours: passing partner's take-out double for penalties is sound.
+// Five or more of the opener's suit with three of its top five honours:
+// trumps good enough to pass partner's take-out double for penalties.
 bool PenaltyPass(const HandEval& hand, int their_suit) {
   return hand.lengths[their_suit] >= 5 &&
          std::popcount(static_cast<unsigned>(hand.honours[their_suit])) >= 3;
