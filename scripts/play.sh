@@ -10,7 +10,10 @@ cd "$(dirname "$0")/.."
 source_dir=data
 play_dir=play
 if [[ $# -gt 0 ]]; then
-  if [[ ! $1 =~ ^[A-Za-z0-9_-]+$ || ! -f data/themes/$1.theme ]]; then
+  # A built theme library plays even when its constraint file has since been
+  # renamed for the next rebuild.
+  if [[ ! $1 =~ ^[A-Za-z0-9_-]+$ ||
+        ( ! -f data/themes/$1.theme && ! -f data/themes/$1/DEALREC ) ]]; then
     echo "play.sh: no theme \"$1\" (the themes are data/themes/*.theme)" >&2
     exit 2
   fi

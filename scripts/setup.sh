@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install_packages.sh cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev \
-  libdds-dev tmux procps mandoc socat
+  libdds-dev tmux procps mandoc socat parallel
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2

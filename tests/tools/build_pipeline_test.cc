@@ -14,6 +14,7 @@
 #include "library_builder/deal_generator.h"
 #include "library_builder/library_check.h"
 #include "library_builder/library_files.h"
+#include "library_builder/solved_store.h"
 #include "test_deals.h"
 
 namespace korvale::libtool {
@@ -56,6 +57,76 @@ TEST(LibraryGenerate, SmallLibraryIsReproducibleByteForByte) {
   EXPECT_EQ(first.pbn, second.pbn);
   EXPECT_EQ(first.dealrec.size(), 3u * 39u);
   EXPECT_EQ(first.awards.size(), 3u * 60u);
+}
+
+std::vector<std::string> Lines(const fs::path& path) {
+  std::istringstream in(Slurp(path));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string TablesOf(const std::string& line) { return line.substr(line.rfind('|') + 1); }
+
+TEST(SolvedStore, ServesFewerLayoutsAndSolvesOnlyTheLayoutsItLacks) {
+  InitSolver();
+  const std::vector<FullDeal> deals = GenerateDeals(2, 5);
+  const fs::path path = TempPath("solved.txt");
+  fs::remove(path);
+  auto build = [&](int layouts, const fs::path& store) {
+    AnalyseOptions options;
+    options.layouts = layouts;
+    options.solved_path = store.string();
+    return RenderLibrary(AnalyseDeals(deals, options), "test");
+  };
+  const LibraryFiles four = build(4, path);
+  ASSERT_EQ(Lines(path).size(), 2u);
+
+  // Six layouts from a store of four: the same library as solving all six.
+  const LibraryFiles six = build(6, path);
+  const LibraryFiles fresh = build(6, "");
+  EXPECT_EQ(six.awards, fresh.awards);
+  EXPECT_EQ(six.pbn, fresh.pbn);
+  // Four from a store of six: the first four, nothing solved or added.
+  EXPECT_EQ(build(4, path).awards, four.awards);
+  const std::vector<std::string> lines = Lines(path);
+  ASSERT_EQ(lines.size(), 4u);
+  for (int d = 0; d < 2; ++d) {
+    EXPECT_EQ(TablesOf(lines[d]).size(), 4u * 20u);
+    EXPECT_EQ(TablesOf(lines[d + 2]).size(), 6u * 20u);
+  }
+
+  // The stored layouts are taken as they are, not solved again: a store
+  // whose second layout was altered passes the alteration on.
+  std::string altered = lines[0];
+  const std::size_t digit = altered.rfind('|') + 1 + 20;
+  altered[digit] = altered[digit] == '0' ? '1' : '0';
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << altered << "\n";
+  build(6, path);
+  const std::vector<std::string> grown = Lines(path);
+  ASSERT_EQ(grown.size(), 3u);  // the other deal was not stored: solved whole
+  EXPECT_EQ(TablesOf(grown[1]).substr(0, 4 * 20), TablesOf(altered));
+  fs::remove(path);
+}
+
+TEST(SolvedStore, ALineCutOffByAKilledBuildSpoilsNoOther) {
+  const fs::path path = TempPath("cut-solved.txt");
+  const FullDeal first = DealFromPbn(kSampleDeal), second = DealFromPbn(kSpadeFit);
+  const std::vector<DdTable> tables = {Tricks({9, 8, 7, 6, 10}, {9, 8, 7, 6, 10}),
+                                       Tricks({4, 5, 6, 7, 8}, {4, 5, 6, 7, 3})};
+  fs::remove(path);
+  SolvedStore(path).Add(first, "    ", 0x1F, tables);
+  const std::string whole = Slurp(path);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() - 7);
+  SolvedStore(path).Add(second, "    ", 0x1F, tables);
+  const SolvedStore store(path);
+  const auto found = store.Find(second, "    ", 0x1F, 2);
+  EXPECT_EQ(std::vector<DdTable>(found.begin(), found.end()), tables);
+  // The cut line keeps its whole tables, the first layouts of its deal.
+  const auto cut = store.Find(first, "    ", 0x1F, 2);
+  EXPECT_EQ(std::vector<DdTable>(cut.begin(), cut.end()),
+            std::vector<DdTable>(tables.begin(), tables.begin() + 1));
+  fs::remove(path);
 }
 
 TEST(DdSolver, TricksOfAKnownDeal) {

@@ -53,6 +53,8 @@ TEST(LibraryToolCommandLine, RefusesWithAReason) {
       {{"check", "a", "--frobnicate"}, "unknown option --frobnicate"},
       {{"import", "a.pbn", "--out", "x", "--scripted-percent", "101"},
        "--scripted-percent must be a number from 0 to 100"},
+      {{"generate", "--deals", "5", "--out", "x", "--close-layouts", "0"},
+       "--close-layouts must be a number from 1 to 200"},
   };
   for (const auto& c : cases) {
     std::string command, error;

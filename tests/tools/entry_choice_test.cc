@@ -104,9 +104,9 @@ DealAwards AwardsFromSolvedLine(const std::string& line, const char* file) {
   const FullDeal deal = DealFromPbn(line.substr(0, bar), line[bar + 1], line[bar + 2]);
   const std::string call = line.substr(bar + 4, 4);
   const SolvedStore store(path);
-  const auto* layouts = store.Find(deal, call, NeededStrains(deal, call), 20);
-  if (!layouts) return {};
-  return ScoreReachableContracts(deal, *layouts, call);
+  const auto layouts = store.Find(deal, call, NeededStrains(deal, call), 20);
+  if (layouts.size() != 20) return {};
+  return ScoreReachableContracts(deal, layouts, call);
 }
 
 TEST(EntryChoice, TheSlamsGameKeepsItsFloorOfTwo) {

@@ -50,6 +50,70 @@ TEST(ScriptedCallChoice, RulesFromTheNorthSouthHands) {
   }
 }
 
+// Calls a sound player would not make, next to the ones he would.
+TEST(ScriptedCallChoice, SoundPlayersCalls) {
+  const struct {
+    const char* deal;
+    char dealer;
+    char vulnerability;
+    const char* call;
+  } cases[] = {
+      // Weak twos by the dealer: KQ-sixth and 5 HCP, not vulnerable; the same
+      // hand vulnerable is too light.
+      {"N:84.KQT976.852.93 K65.A54.Q94.Q852 A932.J8.J76.K764 QJT7.32.AKT3.AJT", 'N', 'N',
+       "N2HW"},
+      {"N:84.KQT976.852.93 K65.A54.Q94.Q852 A932.J8.J76.K764 QJT7.32.AKT3.AJT", 'N', 'S',
+       "    "},
+      // K-T-sixth is no suit to pre-empt in.
+      {"N:84.KT9763.A52.93 K65.A54.Q94.Q852 A932.J8.876.K764 QJT7.Q2.KJT3.AJT", 'N', 'N',
+       "    "},
+      // Q-J-T-sixth will do not vulnerable; vulnerable it needs the ace or king.
+      {"N:84.QJT976.A52.93 K65.A54.Q94.Q852 QJ932.83.876.K64 AT7.K2.KJT3.AJT7", 'N', 'N',
+       "N2HW"},
+      {"N:84.QJT976.A52.93 K65.A54.Q94.Q852 QJ932.83.876.K64 AT7.K2.KJT3.AJT7", 'N', 'B',
+       "    "},
+      // A good seven-card suit: three.
+      {"N:4.KQJ9763.852.93 K65.A54.Q94.Q852 A9832.T8.J76.K74 QJT7.2.AKT3.AJT6", 'N', 'N',
+       "N3HW"},
+      // An opening hand opens one, never two.
+      {"N:A4.KQT976.K52.93 K65.A54.Q94.Q852 9832.J8.A876.K64 QJT7.32.JT3.AJT7", 'N', 'N',
+       "NUHN"},
+      // A 6-5 makes no weak call; with the values for the rule of 20 it opens
+      // one (A.5.J97643.KQT92 vulnerable, once scripted as a weak 2D).
+      {"N:KQT976.5.J9763.4 J54.A43.KQ4.Q852 2.QT9876.852.K63 A83.KJ2.AT.AJT97", 'N', 'N',
+       "    "},
+      {"N:A.5.J97643.KQT92 KQ98.AKQ974.K.J8 7543.T832.Q.7643 JT62.J6.AT852.A5", 'N', 'B',
+       "NUDN"},
+      // West opens 1S: North's AQ-sixth of spades is West's suit, not a weak
+      // two (once scripted as 2S Weak).
+      {"N:AQT642.872.K9.64 .93.A6543.AKQ987 3.QT654.QJT7.T52 KJ9875.AKJ.82.J3", 'W', 'E',
+       "    "},
+      // 1NT over West's 1S needs a spade stopper; without one, and with no
+      // partner to pass a double, North passes.
+      {"N:K5.AJ93.KQ73.A92 J6.T85.J85.KJ864 9432.Q72.T942.Q7 AQT87.K64.A6.T53", 'W', 'N',
+       "N1N "},
+      {"N:54.AJ93.KQ73.AK2 J6.T85.J85.QJ864 K932.Q72.T942.97 AQT87.K64.A6.T53", 'W', 'N',
+       "    "},
+      // East opens 1C. South doubles when West has the values to bid over it
+      // and North nothing to say...
+      {"N:T98.T97.T9.T8765 KJ7.A8.K53.QJ943 AQ54.KQ54.AQ42.2 632.J632.J876.AK", 'N', 'N',
+       "S1X "},
+      // ...but not when West is too weak to bid, so that North must answer...
+      {"N:T98.T97.T9.AK876 KJ7.A8.K53.QJ943 AQ54.KQ54.AQ42.2 632.J632.J876.T5", 'N', 'N',
+       "    "},
+      // ...unless North passes for penalties with A-K-T-fifth of clubs.
+      {"N:T98.T97.T9.AKT87 KJ7.A8.K53.QJ943 AQ54.KQ54.AQ42.2 632.J632.J876.65", 'N', 'N',
+       "S1X "},
+      // With A-Q-J-fifth of spades a sound South overcalls rather than doubles.
+      {"N:T96.T972.T98.T76 K87.A8.K53.QJ943 AQJ54.KQ5.AQ42.2 32.J643.J76.AK85", 'N', 'N',
+       "    "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChooseScriptedCall(DealFromPbn(c.deal, c.dealer, c.vulnerability)), c.call)
+        << c.deal << " dealer " << c.dealer << " vulnerability " << c.vulnerability;
+  }
+}
+
 TEST(ScriptedCallChoice, NorthSouthHandsAgreeWithTheStory) {
   // Silence needs two hands that would not open.
   EXPECT_TRUE(NorthSouthAgree(DealFromPbn(kSpadeFit, 'W'), "    "));
@@ -59,6 +123,10 @@ TEST(ScriptedCallChoice, NorthSouthHandsAgreeWithTheStory) {
   EXPECT_TRUE(NorthSouthAgree(DealFromPbn(weak_two, 'W'), "N2HW"));
   EXPECT_FALSE(NorthSouthAgree(DealFromPbn(weak_two, 'W'), "    "));  // North opens
   EXPECT_FALSE(NorthSouthAgree(DealFromPbn(weak_two, 'W'), "N3HW"));
+  // A six-card suit too poor to pre-empt in leaves North silent.
+  EXPECT_TRUE(NorthSouthAgree(
+      DealFromPbn("N:84.KT9763.A52.93 K65.A54.Q94.Q852 A932.J8.876.K764 QJT7.Q2.KJT3.AJT"),
+      "    "));
   // A partner with four hearts would raise: the story does not hold.
   EXPECT_FALSE(NorthSouthAgree(
       DealFromPbn("N:84.KQT976.852.93 AK65.A3.KQ4.Q852 93.J842.J976.K64 QJT72.5.AT3.AJT7", 'W'),

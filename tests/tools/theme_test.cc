@@ -50,6 +50,27 @@ TEST(Themes, ConditionsAndRefusals) {
   }
 }
 
+TEST(Themes, TheirSuitIsNorthSouthsCall) {
+  // North opens 1D; East, next to call, holds KQ98.AKQ974.K.J8.
+  const FullDeal deal = DealFromPbn(
+      "N:A.5.J97643.KQT92 KQ98.AKQ974.K.J8 7543.T832.Q.7643 JT62.J6.AT852.A5", 'N', 'B');
+  const struct {
+    const char* text;
+    bool meets;
+  } cases[] = {
+      {"opener theirs 0-1\nopener others 2+\n", true},
+      {"opener theirs 0-1\nopener others 3+\n", false},  // two clubs
+      {"opener theirs 2+\n", false},
+      {"responder theirs 5\n", true},  // West's five diamonds
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto theme = ParseTheme(std::string("call natural\n") + c.text, error);
+    ASSERT_TRUE(theme) << error;
+    EXPECT_EQ(MeetsTheme(*theme, deal), c.meets) << c.text;
+  }
+}
+
 TEST(Themes, ShippedThemesDrawDealsThatMeetThem) {
   int themes = 0;
   for (const auto& entry : fs::directory_iterator(KORVALE_THEMES_DIR)) {

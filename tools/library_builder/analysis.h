@@ -55,9 +55,14 @@ struct LibraryDeal {
 
 struct AnalyseOptions {
   int layouts = kDefaultLayouts;
+  // Layouts in all for a deal whose decision is close (CloseDecision over
+  // the first `layouts`); 0 or no more than `layouts`: none extra.
+  int close_layouts = 0;
   // A file of solved layouts (SolvedStore): deals found there are not
   // solved again, newly solved ones are appended. Empty: none.
   std::string solved_path;
+  // More solved files, only read (those of other processes or machines).
+  std::vector<std::string> also_read;
   // Solve only deal numbers n (from 0) with n % share_count == share, and
   // complete nothing: several processes can fill solved files side by side.
   int share = 0, share_count = 1;

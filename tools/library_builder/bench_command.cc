@@ -17,6 +17,7 @@
 #include "library_builder/analysis.h"
 #include "library_builder/commands.h"
 #include "library_builder/deal_generator.h"
+#include "library_builder/layout_budget.h"
 #include "library_builder/layouts.h"
 #include "library_builder/library_files.h"
 #include "library_builder/scripted_call.h"
@@ -149,21 +150,33 @@ int RunThroughput(const CommandOptions& options, const std::vector<FullDeal>& de
 }
 
 // Split halves: the awards from layouts 1..L against those from layouts
-// L+1..2L, two independent estimates of the same values.
+// L+1..2L, two independent estimates of the same values. With
+// --close-layouts C each half is C layouts of the deal's stream, of which it
+// uses all only when its first L leave the decision close (CloseDecision),
+// as a build does.
 int RunConvergence(const CommandOptions& options, const std::vector<FullDeal>& deals) {
   const int l = options.layouts;
+  const int n = std::max(l, options.close_layouts);
   int stable = 0, leading = 0, within = 0;
-  long total_diff = 0;
+  long total_diff = 0, used = 0;
   for (const FullDeal& deal : deals) {
     const std::string call = ChooseScriptedCall(deal);
-    const Layouts layouts = NorthSouthLayouts(deal, call, 2 * l);
+    const Layouts layouts = NorthSouthLayouts(deal, call, 2 * n);
     std::vector<DdTable> tables = SolveBatch(std::span<const FullDeal>(&deal, 1));
     const std::vector<DdTable> rest = SolveStrains(
         std::span<const FullDeal>(layouts.deals).subspan(1), NeededStrains(deal, call));
     tables.insert(tables.end(), rest.begin(), rest.end());
     const std::span<const DdTable> all(tables);
-    const DealAwards a = ScoreReachableContracts(deal, all.subspan(0, l), call);
-    DealAwards b = ScoreReachableContracts(deal, all.subspan(l, l), call);
+    auto half = [&](std::size_t from) {
+      DealAwards awards = ScoreReachableContracts(deal, all.subspan(from, l), call);
+      if (n > l && CloseDecision(awards)) {
+        awards = ScoreReachableContracts(deal, all.subspan(from, n), call);
+      }
+      used += awards.layouts;
+      return awards;
+    };
+    const DealAwards a = half(0);
+    DealAwards b = half(static_cast<std::size_t>(n));
     // The halves' tables both start with a full table for the actual lie in
     // the first only; the second half is solved in the needed strains,
     // which is all the rule reads.
@@ -185,11 +198,17 @@ int RunConvergence(const CommandOptions& options, const std::vector<FullDeal>& d
                 worst);
     std::fflush(stdout);
   }
-  std::printf("%d layouts against %d others: %d of %zu deals with every leading contract "
-              "(award 5 or more) within one point; %d of %d leading contracts within one "
-              "point, mean difference %.2f\n",
-              l, l, stable, deals.size(), within, leading,
-              leading ? static_cast<double>(total_diff) / leading : 0.0);
+  std::printf("%d layouts against %d others: %d of %zu deals (%.0f %%, goal 90 %%) with every "
+              "leading contract (award 5 or more) within one point; %d of %d leading "
+              "contracts within one point, mean difference %.2f\n",
+              l, l, stable, deals.size(), deals.empty() ? 0.0 : 100.0 * stable / deals.size(),
+              within, leading, leading ? static_cast<double>(total_diff) / leading : 0.0);
+  if (n > l) {
+    std::printf("close decisions get %d layouts: %.1f layouts per half on average, %.2f times "
+                "the %d of every deal (goal 1.5 at most)\n",
+                n, deals.empty() ? 0.0 : static_cast<double>(used) / (2 * deals.size()),
+                deals.empty() ? 0.0 : static_cast<double>(used) / (2.0 * l * deals.size()), l);
+  }
   return 0;
 }
 

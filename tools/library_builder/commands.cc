@@ -51,7 +51,9 @@ int Build(const std::vector<FullDeal>& deals, const CommandOptions& options,
     Progress progress(static_cast<int>(deals.size()), !options.quiet);
     AnalyseOptions analyse;
     analyse.layouts = options.layouts;
+    analyse.close_layouts = options.close_layouts;
     analyse.solved_path = options.solved;
+    analyse.also_read = options.solved_also;
     analyse.share = options.share;
     analyse.share_count = options.share_count;
     analyse.progress = [&](int done) { progress.Update(done); };
@@ -149,7 +151,10 @@ int RunGenerate(const CommandOptions& options) {
   std::string origin = "built by korvale-library generate --deals " +
                        std::to_string(options.deals) + " --seed " +
                        std::to_string(options.seed) + " --layouts " +
-                       std::to_string(options.layouts);
+                       std::to_string(options.layouts) +
+                       (options.close_layouts > options.layouts
+                            ? " --close-layouts " + std::to_string(options.close_layouts)
+                            : "");
   if (options.mix) {
     std::vector<FullDeal> deals;
     std::string names;
@@ -271,7 +276,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
     } else if (a == "--system") {
       if (!value(options.system)) return false;
     } else if (a == "--solved") {
-      if (!value(options.solved)) return false;
+      // The first file is read and extended; later ones are only read, so
+      // that the stores of shards solved apart are merged by naming them.
+      if (!value(v)) return false;
+      if (options.solved.empty()) {
+        options.solved = v;
+      } else {
+        options.solved_also.push_back(v);
+      }
     } else if (a == "--solve-only") {
       if (!value(v)) return false;
       const std::size_t slash = v.find('/');
@@ -299,6 +311,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
         return false;
       }
       options.layouts = static_cast<int>(n);
+    } else if (a == "--close-layouts") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, 200, n) || n == 0) {
+        error = "--close-layouts must be a number from 1 to 200";
+        return false;
+      }
+      options.close_layouts = static_cast<int>(n);
     } else if (a == "--scripted-percent") {
       if (!value(v)) return false;
       if (!ParseNumber(v, 100, n)) {

@@ -17,10 +17,12 @@ struct CommandOptions {
   std::string out;
   int scripted_percent = 25;
   int layouts = 20;  // North-South layouts per deal (the library's: see analysis.h)
+  int close_layouts = 0;  // layouts in all for a deal whose decision is close
   int rounds = 3;    // bench rounds
   bool converge = false;  // bench the awards' convergence instead
   std::string solved;     // file of solved layouts to reuse and extend
   std::string system;     // the reference bidder's system file ("": the default)
+  std::vector<std::string> solved_also;  // further --solved files, only read
   int share = 0, share_count = 1;  // --solve-only K/N
   EastWestSeats east_west = EastWestSeats::kKeep;  // import
   bool skip_bad = false;                           // import

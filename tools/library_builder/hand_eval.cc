@@ -1,6 +1,7 @@
 #include "library_builder/hand_eval.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace korvale::libtool {
 
@@ -16,6 +17,7 @@ HandEval Evaluate(const FullDeal& deal, int seat) {
     }
     hand.shortest = std::min(hand.shortest, n);
     hand.doubletons += n == 2;
+    hand.honours[suit] = (deal.hands[seat][suit] >> 10) & 0x1F;
   }
   for (int suit = 0; suit < 4; ++suit) {
     if (suit != hand.longest) hand.second = std::max(hand.second, hand.lengths[suit]);
@@ -35,13 +37,27 @@ bool OpeningStrength(const HandEval& hand) {
   return hand.hcp >= 12 || RuleOf20(hand);
 }
 
-bool PreemptShape(const HandEval& hand) {
-  if (hand.hcp < 5 || hand.hcp > 10) return false;
-  return hand.length >= 7 || (hand.length == 6 && hand.longest != 3);
+bool GoodSuit(const HandEval& hand, int suit, bool vulnerable) {
+  const int h = hand.honours[suit];
+  if (std::popcount(static_cast<unsigned>(h & 0x1C)) >= 2) return true;
+  return std::popcount(static_cast<unsigned>(h)) >= 3 && (!vulnerable || (h & 0x18));
 }
 
-bool WouldOpen(const HandEval& hand) {
-  return OpeningStrength(hand) || PreemptShape(hand);
+bool SoundPreempt(const HandEval& hand, bool vulnerable) {
+  if (hand.hcp < (vulnerable ? 7 : 5) || hand.hcp > 10) return false;
+  if (OpeningStrength(hand) || hand.second >= 5) return false;
+  if (hand.length < 6 || (hand.length == 6 && hand.longest == 3)) return false;
+  return GoodSuit(hand, hand.longest, vulnerable);
+}
+
+bool WouldOpen(const HandEval& hand, bool vulnerable) {
+  return OpeningStrength(hand) || SoundPreempt(hand, vulnerable);
+}
+
+bool Stopper(const HandEval& hand, int suit) {
+  const int h = hand.honours[suit], n = hand.lengths[suit];
+  return (h & 0x10) || ((h & 0x08) && n >= 2) || ((h & 0x04) && n >= 3) ||
+         ((h & 0x02) && n >= 4);
 }
 
 int OpeningSuit(const HandEval& hand) {

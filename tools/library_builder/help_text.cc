@@ -62,6 +62,10 @@ OPTIONS
   --out DIR             the library directory; created when missing
   --layouts L           North-South layouts per deal, the deal itself
                         included (1 to 200, default 20)
+  --close-layouts C     layouts in all (more than L) for a deal whose two
+                        leading contracts lie within a point of each other
+                        over the first L; the others keep L (bench
+                        --converge: the same for each half)
   --theme NAME          generate: deals drawn until they meet the theme in
                         data/themes/NAME.theme (a path ending in .theme
                         names any file); see THEMES
@@ -83,11 +87,16 @@ OPTIONS
                         East-West's own sound choices
   --solved FILE         a file of solved layouts: deals found there are not
                         solved again, newly solved ones are added, so an
-                        interrupted build resumes where it stopped
+                        interrupted build resumes where it stopped; a
+                        deal stored with more layouts serves its first
+                        ones, one stored with fewer is solved only in the
+                        layouts it lacks. Given again, the later files
+                        are only read (the stores of other shards)
   --solve-only K/N      with --solved: solve only deals 0-based n with
-                        n % N == K into the solved file and write no
-                        library (N processes side by side; a last run
-                        without it then solves nothing and writes DIR)
+                        n % N == K into the (first) solved file and write
+                        no library (N processes side by side; a last run
+                        without it then solves nothing and writes DIR);
+                        see SHARDS
   --scripted-percent P  share of generated deals, in percent, that carry a
                         scripted North-South call (default 25; 0 for none)
   --quiet               no progress on standard error
@@ -119,12 +128,16 @@ SCRIPTED NORTH-SOUTH CALLS
   first East-West player. Opening strength is 12+ HCP or the rule of 20
   (HCP plus the lengths of the two longest suits reach 20). Rules, first
   match wins (longest suit, the higher of equal lengths):
-    weak          5-10 HCP, a six-card suit (not clubs): 2 of it, note Weak;
+    weak          5-10 HCP (7-10 vulnerable), not opening strength, no
+                  second five-card suit, a good suit (two of the top three
+                  honours, or three of the top five, vulnerable with the
+                  ace or king): six cards (not clubs) 2 of it, note Weak;
                   seven cards or more (clubs too): 3 of it
-    intermediate  not the dealer, 6+ card suit, 11-15 HCP: 2 of it, note
-                  Intermediate
+    intermediate  not the dealer, a good 6+ card suit, 11-15 HCP: 2 of it,
+                  note Intermediate
     1NT           balanced (no singleton or void, at most one doubleton),
-                  15-17 HCP: 1NT, no note
+                  15-17 HCP, a stopper (A, Kx, Qxx, Jxxx) in the suit
+                  East-West opened: 1NT, no note
     raise         opening strength, 5+ card suit, at most 16 HCP, partner
                   4+ cards in it and 6-10 HCP: the suit at the cheapest
                   level, the partner raises
@@ -135,11 +148,19 @@ SCRIPTED NORTH-SOUTH CALLS
                   minor (diamonds with 4-4, clubs with 3-3), no note
     double        the East-West player before the doubler has opening
                   strength; the doubler 12+ HCP, at most two cards in the
-                  suit that player opens, 3+ in every other suit: a double
+                  suit that player opens, 3+ in every other suit, no
+                  five-card major with two of its top five honours (he
+                  would overcall); his partner would pass the double
+                  whatever comes next: five or more of the opener's suit
+                  with three of its top five honours, or at most 7 HCP and
+                  no five-card suit while the opener's partner has 6+ HCP
+                  to bid over it: a double
+  No bid names the suit the East-West player before the caller opens (one
+  of a suit, or a sound weak two or pre-empt): such a hand does not bid.
   The caller's partner passes throughout (unless he raises), so he holds at
-  most 7 HCP, no weak-two or pre-empt hand and fewer than four cards in the
+  most 7 HCP, no sound weak two or pre-empt and fewer than four cards in the
   suit called. On a deal without a call neither North-South hand would open
-  (opening strength, or a weak two or pre-empt): generate draws again
+  (opening strength, or a sound weak two or pre-empt): generate draws again
   until the North-South hands agree with the call or the silence it wants,
   and --scripted-percent sets the share of deals with a call (import gives
   every deal the call the rules find). The program turns an insufficient
@@ -153,19 +174,41 @@ THEMES
                        East-West player to call), responder, eastwest,
                        northsouth; MEASURE: hcp, spades, hearts, diamonds,
                        clubs, major (the longer major), minor, longest,
+                       theirs (cards in the suit of North-South's call),
+                       others (the fewest cards in any other suit),
                        balanced (RANGE yes or no); RANGE: 15-17, 5+, 4
     dealer SEATS       the dealers allowed, in turn (north,east,...)
     call KINDS         the scripted North-South calls allowed: none, weak,
                        intermediate, natural, raise, double, 1nt, minor, any
-  The North-South hands still tell a sound story. Shipped themes (built
-  with generate --theme NAME --deals 200 --seed 1 --out data/themes/NAME):
-  notrump, strong2c, slam, overcalls, preempts, takeout, competitive.
+  The North-South hands still tell a sound story. The themes of
+  data/themes (each built with generate --theme NAME --deals 200 --seed 1
+  --out data/themes/NAME):
+  notrump, strong2c, slam, overcalls, preempts, doubles (East-West's
+  take-out doubles of a North-South opening), competing (East-West compete
+  over North-South's overcall or pre-empt).
   With --mix, boards go in rounds: one deal of each theme file in
   data/themes (by name), then five general deals. A theme's deals are
   those of its own library with the same seed (and so share its solved
   layouts), except that a deal whose hands are already in the mix is
   passed over for the next of its source: no deal comes twice. The
   shipped library is generate --mix --deals 2400 --seed 1 --out data.
+
+SHARDS
+  A long build is split into N shards that solve every N-th deal, run by
+  GNU parallel on this machine's cores or on other hosts, each into a
+  solved file of its own; a last run reads them all and writes the library,
+  byte for byte that of one process. scripts/library_parallel.sh does it:
+    bash scripts/library_parallel.sh --shards 4 --store solved.txt \
+        [--sshlogin host1,host2,:] -- generate --mix --deals 2400 \
+        --seed 1 --layouts 20 --out data
+  By hand, the same is:
+    parallel korvale-library generate ... --solve-only {}/4 \
+        --solved solved.txt.{} --solved solved.txt ::: 0 1 2 3
+    cat solved.txt.? >> solved.txt
+    korvale-library generate ... --solved solved.txt --out data
+  With --sshlogin, parallel copies the program, the theme files and the
+  store to each host (--basefile) and the shard files back (--return); the
+  hosts need the DDS library.
 
 AWARD RULE
   Reachable final contracts: every East-West contract (levels 1-7, each

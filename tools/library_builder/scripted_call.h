@@ -7,12 +7,15 @@
 //         the call always comes before the partner's first turn; a double by
 //         the North-South player who calls right after the first East-West
 //         player, so that it follows an East-West call.
-//   weak          5-10 HCP and a six-card suit (not clubs): 2 of it, note
-//                 Weak; a seven-card suit or longer (clubs too): 3 of it.
-//   intermediate  not the dealer, a six-card suit or longer, 11-15 HCP:
-//                 2 of it, note Intermediate.
+//   weak          a sound weak two or pre-empt (SoundPreempt: a good suit,
+//                 5-10 HCP or 7-10 vulnerable, neither an opening hand nor
+//                 a 6-5): a six-card suit (not clubs) 2 of it, note Weak;
+//                 a seven-card suit or longer (clubs too) 3 of it.
+//   intermediate  not the dealer, a good six-card suit or longer, 11-15
+//                 HCP: 2 of it, note Intermediate.
 //   1NT           balanced (no singleton or void, at most one doubleton),
-//                 15-17 HCP: 1NT, no note.
+//                 15-17 HCP, and a stopper in the suit East-West opened:
+//                 1NT, no note.
 //   raise         opening strength (12+ HCP or the rule of 20), a five-card
 //                 suit, at most 16 HCP, partner four cards in it and 6-10
 //                 HCP: the suit at the cheapest level, the partner raises.
@@ -25,15 +28,24 @@
 //                 the one level, no note.
 //   double        the East-West player before the doubler has opening
 //                 strength; the doubler has 12+ HCP, at most two cards in
-//                 the suit that player would open and three or more in each
-//                 other suit: a take-out double, no note.
+//                 the suit that player would open, three or more in each
+//                 other suit and no five-card major with two of its top five
+//                 honours (he would overcall it); and his partner would pass
+//                 the double whatever comes next: he holds five or more of
+//                 the opener's suit with three of its top five honours (a
+//                 penalty pass), or he has at most 7 HCP and no five-card
+//                 suit while the opener's partner has 6+ HCP to bid over
+//                 the double. A take-out double, no note.
 //
+// None of the bids names the suit the East-West player before the caller
+// opens (a one-level suit, or a sound weak two or pre-empt): a hand whose
+// longest suit is that one makes no bid.
 // The longest suit decides (the higher-ranking of equal lengths). The
 // partner of the caller passes throughout (unless the call is a raise), so
-// a deal with a call needs a partner who would: at most 7 HCP, no weak-two
-// or pre-empt of his own, and fewer than four cards in the suit called. A
-// deal without a call needs two North-South hands of which neither would
-// open (opening strength, or a weak two or pre-empt). The program plays the
+// a deal with a call needs a partner who would: at most 7 HCP, no sound
+// weak two or pre-empt of his own, and fewer than four cards in the suit
+// called. A deal without a call needs two North-South hands of which neither
+// would open (opening strength, or a sound weak two or pre-empt). The program plays the
 // call as written: a bid that is insufficient when its turn comes becomes a
 // pass, and a cheapest-level bid that would need level 3 becomes a pass.
 

@@ -9,10 +9,18 @@
 // layouts after the first, and <tables> holds, for every layout (the deal
 // itself first), its 20 trick counts (strain by strain, seats N E S W) as
 // hexadecimal digits. A line is used only when the deal, its call and the
-// number of layouts all agree; anything else in the file is ignored.
+// strains agree; anything else in the file is ignored. The layouts of a deal
+// are one stream (layouts.h), so a line holding more layouts than a build
+// asks for serves it with its first ones, and a line holding fewer saves
+// solving them again: the build solves only the rest and adds a longer line.
+// Lines are independent, so stores filled side by side (one per process or
+// machine) are merged by reading them all, or by concatenating the files. A
+// line cut off by a killed build keeps the layouts whose tables are whole,
+// and the next line written starts on a line of its own.
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,13 +31,16 @@ namespace korvale::libtool {
 
 class SolvedStore {
  public:
-  // Reads the lines of `path` (a missing file holds nothing). An empty path
-  // keeps nothing and writes nothing.
-  explicit SolvedStore(std::filesystem::path path);
+  // Reads the lines of `path`, and of every file of `also_read` (a missing
+  // file holds nothing); new lines go to `path` only. An empty path keeps
+  // nothing and writes nothing.
+  explicit SolvedStore(std::filesystem::path path,
+                       const std::vector<std::filesystem::path>& also_read = {});
 
-  // The tables of a deal's layouts, or nullptr.
-  const std::vector<DdTable>* Find(const FullDeal& deal, const std::string& call,
-                                   unsigned strains, std::size_t layouts) const;
+  // The tables of a deal's first `layouts` layouts, or as many of them as
+  // are known (none: an empty span).
+  std::span<const DdTable> Find(const FullDeal& deal, const std::string& call,
+                                unsigned strains, std::size_t layouts) const;
 
   // Appends a deal's tables to the file and flushes it. Throws
   // std::runtime_error when the file cannot be written.
@@ -38,6 +49,7 @@ class SolvedStore {
 
  private:
   static std::string Key(const FullDeal& deal, const std::string& call, unsigned strains);
+  void Read(const std::filesystem::path& path);
   std::filesystem::path path_;
   std::map<std::string, std::vector<DdTable>> known_;
 };

@@ -1,6 +1,7 @@
 #include "library_builder/theme.h"
 
 #include <numeric>
+#include <string_view>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -16,7 +17,7 @@ namespace {
 enum ThemeSeat { kWhoNorth, kWhoEast, kWhoSouth, kWhoWest, kOpener, kResponder, kEastWest,
                  kNorthSouth };
 enum ThemeMeasure { kHcp, kSpades, kHearts, kDiamonds, kClubs, kMajor, kMinor, kLongest,
-                    kBalanced };
+                    kTheirs, kOthers, kBalanced };
 
 constexpr int kMaxShuffles = 4000000;
 
@@ -59,7 +60,8 @@ std::string CallKind(const std::string& call) {
   }
 }
 
-int Measure(const FullDeal& deal, int seat, int measure) {
+// `their_suit`: the suit of North-South's scripted call, or -1.
+int Measure(const FullDeal& deal, int seat, int measure, int their_suit) {
   const HandEval hand = Evaluate(deal, seat);
   switch (measure) {
     case kHcp: return hand.hcp;
@@ -68,6 +70,14 @@ int Measure(const FullDeal& deal, int seat, int measure) {
     case kMajor: return std::max(hand.lengths[0], hand.lengths[1]);
     case kMinor: return std::max(hand.lengths[2], hand.lengths[3]);
     case kLongest: return hand.length;
+    case kTheirs: return their_suit >= 0 ? hand.lengths[their_suit] : 0;
+    case kOthers: {
+      int fewest = 13;
+      for (int suit = 0; suit < 4; ++suit) {
+        if (suit != their_suit) fewest = std::min(fewest, hand.lengths[suit]);
+      }
+      return fewest;
+    }
     default: return Balanced(hand) ? 1 : 0;
   }
 }
@@ -79,7 +89,8 @@ std::optional<Theme> ParseTheme(const std::string& text, std::string& error) {
                                                 "opener", "responder", "eastwest",
                                                 "northsouth"};
   static const std::vector<std::string> kMeasures = {
-      "hcp", "spades", "hearts", "diamonds", "clubs", "major", "minor", "longest", "balanced"};
+      "hcp",     "spades", "hearts", "diamonds", "clubs",   "major",
+      "minor",   "longest", "theirs", "others", "balanced"};
   static const std::vector<std::string> kCalls = {"none",  "weak",   "intermediate", "natural",
                                                   "raise", "double", "1nt", "minor", "any"};
   Theme theme;
@@ -136,26 +147,36 @@ std::optional<Theme> ParseTheme(const std::string& text, std::string& error) {
 
 bool MeetsTheme(const Theme& theme, const FullDeal& deal) {
   const int opener = deal.dealer == 'W' || deal.dealer == 'S' ? kWest : kEast;
+  // The call is worked out only when needed: most shuffles fail a condition
+  // on the hands first.
+  std::string call;
+  auto scripted = [&]() -> const std::string& {
+    if (call.empty()) call = ChooseScriptedCall(deal);
+    return call;
+  };
+  auto measure = [&](int seat, int m) {
+    int their_suit = -1;
+    if (m == kTheirs || m == kOthers) {
+      const std::size_t at = std::string_view("SHDC").find(scripted()[2]);
+      if (at != std::string_view::npos) their_suit = static_cast<int>(at);
+    }
+    return Measure(deal, seat, m, their_suit);
+  };
   for (const ThemeCondition& c : theme.conditions) {
     int value = 0;
     switch (c.who) {
-      case kOpener: value = Measure(deal, opener, c.measure); break;
-      case kResponder: value = Measure(deal, Partner(opener), c.measure); break;
-      case kEastWest:
-        value = Measure(deal, kEast, c.measure) + Measure(deal, kWest, c.measure);
-        break;
-      case kNorthSouth:
-        value = Measure(deal, kNorth, c.measure) + Measure(deal, kSouth, c.measure);
-        break;
-      default: value = Measure(deal, c.who, c.measure); break;
+      case kOpener: value = measure(opener, c.measure); break;
+      case kResponder: value = measure(Partner(opener), c.measure); break;
+      case kEastWest: value = measure(kEast, c.measure) + measure(kWest, c.measure); break;
+      case kNorthSouth: value = measure(kNorth, c.measure) + measure(kSouth, c.measure); break;
+      default: value = measure(c.who, c.measure); break;
     }
     if (c.measure == kBalanced && (c.who == kEastWest || c.who == kNorthSouth)) {
       value = value == 2 ? 1 : 0;  // both hands balanced
     }
     if (value < c.low || value > c.high) return false;
   }
-  const std::string call = ChooseScriptedCall(deal);
-  const std::string kind = CallKind(call);
+  const std::string kind = CallKind(scripted());
   bool allowed = false;
   for (const std::string& k : theme.calls) allowed |= k == kind || (k == "any" && kind != "none");
   return allowed && NorthSouthAgree(deal, call);

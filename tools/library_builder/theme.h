@@ -7,9 +7,12 @@
 //                       East-West player to call), responder (his partner),
 //                       eastwest, northsouth (the two hands together);
 //                       MEASURE: hcp, spades, hearts, diamonds, clubs,
-//                       major (the longer major), minor, longest, balanced
-//                       (no singleton or void, at most one doubleton; RANGE
-//                       yes or no); RANGE: 15-17, 5+, 0-7 or 4.
+//                       major (the longer major), minor, longest, theirs
+//                       (cards in the suit of North-South's call; 0 when it
+//                       names none), others (the fewest cards in any other
+//                       suit), balanced (no singleton or void, at most one
+//                       doubleton; RANGE yes or no); RANGE: 15-17, 5+, 0-7
+//                       or 4.
 //   dealer SEATS        the dealers allowed (north, east, south, west, comma
 //                       separated); boards take them in turn.
 //   call KINDS          the North-South scripted calls allowed: none, weak,
