@@ -93,8 +93,9 @@ Run OneReport(const std::string& dir, int type, bool printing) {
   NullDisplay display;
   FakeKeyboard keyboard;
   FakeClock clock;
-  Program p(Devices{screen, display, keyboard, clock, disk, &printer});
-  InstallModes(p);
+  KorvaleHooks hooks;
+  Program p(Devices{screen, display, keyboard, clock, disk, &printer}, hooks);
+  BindRoutes(p.routes);
   p.st.DealCount = kDeals;
   p.st.AnalysisFileList = "GAMEA + GAMEB + GAMEC + GAMED + GAMEE";
   for (int k = 1; k <= 5; ++k) {

@@ -61,35 +61,35 @@ Step MenuLoop(Program& p) {
         st.GameName = "RANGAM";
         st.GameFileName = "";
         p.screen.SetCursorVisible(false);
-        return p.modes.random_practice;
+        return p.routes[Route::kRandomPractice];
       case 'B':
         st.GameName = "GAME1";
         st.GameFileName = "GAME1.FIL";
         p.screen.SetCursorVisible(false);
-        return p.modes.game1;
+        return p.routes[Route::kGame1];
       case 'C':
         st.GameName = "GAME2";
         st.GameFileName = "GAME2.FIL";
         p.screen.SetCursorVisible(false);
-        return p.modes.game2;
+        return p.routes[Route::kGame2];
       case 'D':
-        return p.modes.auxiliary_games;
+        return p.routes[Route::kAuxiliaryGames];
       case 'E':
-        return Enter(p.modes.remote_terminal);
+        return Enter(p.routes[Route::kRemoteTerminal]);
       case 'F':
-        return Enter(p.modes.help);
+        return Enter(p.routes[Route::kHelp]);
       case 'G':
         st.DealsPerCycleOnly = true;
         st.RecordMistakes = false;
-        p.modes.deals_per_cycle(p);
+        p.hooks.DealsPerCycle(p);
         continue;
       case 'H':
-        p.modes.starting_deal(p);
+        p.hooks.StartingDeal(p);
         continue;
       case 'I':
-        return Enter(p.modes.results_summary);
+        return Enter(p.routes[Route::kResultsSummary]);
       case 'J':
-        return Enter(p.modes.customisation);
+        return Enter(p.routes[Route::kCustomisation]);
       default:
         return kExitProgram;
     }

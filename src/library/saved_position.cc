@@ -259,11 +259,10 @@ Step QuitGame(Program& p) {
   if (remote) {
     // Only the side whose user quit tells the partner; a partner's "QUIT"
     // and a lost link clear the key first.
-    if (p.modes.send_quit &&
-        (st.LastKeyCode == scan::kAltS || st.KeyResult == "\x1b")) {
-      p.modes.send_quit(p);
+    if (st.LastKeyCode == scan::kAltS || st.KeyResult == "\x1b") {
+      p.hooks.SendQuit(p);
     }
-    if (p.modes.close_link) p.modes.close_link(p);
+    p.hooks.CloseLink(p);
   }
   // Written whole beside the old position and renamed over it: a full disk
   // or a crash leaves the previous position as it was.
