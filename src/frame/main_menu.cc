@@ -45,7 +45,19 @@ void DrawMenu(Program& p) {
   s.PrintNumber(p.st.SlotCount);
 }
 
-// A mode still being built (an optional hook) returns straight to the menu.
+// Options A, B and C: the game each plays and the file that keeps it.
+struct GameOption {
+  const char* game_name;
+  const char* file_name;  // "": random practice keeps no file
+  Route route;
+};
+constexpr GameOption kGameOptions[] = {
+    {"RANGAM", "", Route::kRandomPractice},
+    {"GAME1", "GAME1.FIL", Route::kGame1},
+    {"GAME2", "GAME2.FIL", Route::kGame2},
+};
+
+// An optional route left unbound returns straight to the menu.
 Step Enter(const Step& mode) {
   return mode.IsSet() ? mode : kMainMenuFull;
 }
@@ -58,20 +70,14 @@ Step MenuLoop(Program& p) {
     ProgramState& st = p.st;
     switch (key[0]) {
       case 'A':
-        st.GameName = "RANGAM";
-        st.GameFileName = "";
-        p.screen.SetCursorVisible(false);
-        return p.routes[Route::kRandomPractice];
       case 'B':
-        st.GameName = "GAME1";
-        st.GameFileName = "GAME1.FIL";
+      case 'C': {
+        const GameOption& option = kGameOptions[key[0] - 'A'];
+        st.GameName = option.game_name;
+        st.GameFileName = option.file_name;
         p.screen.SetCursorVisible(false);
-        return p.routes[Route::kGame1];
-      case 'C':
-        st.GameName = "GAME2";
-        st.GameFileName = "GAME2.FIL";
-        p.screen.SetCursorVisible(false);
-        return p.routes[Route::kGame2];
+        return p.routes[option.route];
+      }
       case 'D':
         return p.routes[Route::kAuxiliaryGames];
       case 'E':
