@@ -26,9 +26,9 @@
 #include "frame/program.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/fake_keyboard.h"
+#include "platform/fakes/fake_keyboard.h"
 #include "platform/host_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/screen.h"
 #include "records/game_file.h"
 

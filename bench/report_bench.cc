@@ -24,7 +24,7 @@
 #include "frame/program.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/fake_keyboard.h"
+#include "platform/fakes/fake_keyboard.h"
 #include "platform/host_disk.h"
 #include "platform/printer_host.h"
 #include "platform/screen.h"

@@ -19,7 +19,7 @@
 #include "frame/startup.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/screen.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/terminal_caps.h"

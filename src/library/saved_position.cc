@@ -66,8 +66,6 @@ class PositionReader {
   std::string why_;
 };
 
-bool ValidCell(const std::string& cell) { return cell.size() <= 6; }
-
 }  // namespace
 
 std::string PositionPath(const ProgramState& st) {

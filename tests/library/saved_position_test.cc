@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "platform/host_disk.h"
 #include "platform/temp_dir.h"
 #include "support/harness.h"
