@@ -201,6 +201,11 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
   return true;
 }
 
+bool DecodeAnyPosition(std::string_view bytes, ProgramState& st, std::string* why) {
+  // The position of a remote game begins with the partner line.
+  return DecodePosition(bytes, false, st, why) || DecodePosition(bytes, true, st, why);
+}
+
 bool DecodeGameSettings(std::string_view bytes, bool with_partner_line,
                         ProgramState& st) {
   PositionReader r(bytes);
@@ -306,9 +311,7 @@ bool ReadPosition(Program& p, ProgramState& st) {
   } catch (const RuntimeFault&) {
     return false;
   }
-  // The position of a remote game begins with the partner line.
-  return DecodePosition(bytes, false, st, nullptr) ||
-         DecodePosition(bytes, true, st, nullptr);
+  return DecodeAnyPosition(bytes, st, nullptr);
 }
 
 RestoreResult RestorePosition(Program& p, std::string* kept_as) {

@@ -57,6 +57,26 @@ int Lines(const std::string& bytes) {
   return lines;
 }
 
+TEST(SavedPosition, AReaderThatDoesNotKnowTheKindTakesEitherAndRefusesDamage) {
+  ProgramState saved;
+  FillGame(saved, 2);
+  saved.PartnerName = "ANN";
+  saved.PartnerSeat = "E";
+  for (bool remote : {false, true}) {
+    ProgramState restored;
+    std::string why;
+    ASSERT_TRUE(DecodeAnyPosition(EncodePosition(saved, remote), restored, &why)) << why;
+    EXPECT_EQ(restored.SlotCount, 2) << remote;
+    EXPECT_EQ(restored.PartnerName, remote ? "ANN" : "") << remote;
+  }
+  ProgramState untouched;
+  untouched.GameCalls = 5;
+  std::string why;
+  EXPECT_FALSE(DecodeAnyPosition("1,2\r\n", untouched, &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(untouched.GameCalls, 5);
+}
+
 TEST(SavedPosition, RoundTripsEveryField) {
   for (int slots : {1, 10, 500}) {
     ProgramState saved;
