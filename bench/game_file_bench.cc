@@ -21,13 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "frame/open_files.h"
 #include "frame/program.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/fake_keyboard.h"
+#include "platform/fakes/fake_keyboard.h"
 #include "platform/host_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/screen.h"
 #include "records/game_file.h"
 
@@ -66,7 +67,8 @@ void Report(const char* label, Disk& disk, void (*initialise)(Program&),
   NullDisplay display;
   FakeKeyboard keyboard;
   FakeClock clock;
-  Program p(Devices{screen, display, keyboard, clock, disk});
+  KorvaleHooks hooks;
+  Program p(Devices{screen, display, keyboard, clock, disk}, hooks);
   p.st.DealCount = kDeals;
   p.st.GameFileName = "GAME1.FIL";
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "frame/program.h"
 #include "library/saved_position.h"
 #include "platform/clock.h"
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
   NullDisplay display;
   NoKeys keyboard;
   FakeClock clock;
-  Program p(Devices{screen, display, keyboard, clock, disk});
+  KorvaleHooks hooks;
+  Program p(Devices{screen, display, keyboard, clock, disk}, hooks);
   ProgramState& st = p.st;
   st.GameName = "GAME1";
   st.GameFileName = "GAME1.FIL";

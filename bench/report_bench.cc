@@ -24,7 +24,7 @@
 #include "frame/program.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/fake_keyboard.h"
+#include "platform/fakes/fake_keyboard.h"
 #include "platform/host_disk.h"
 #include "platform/printer_host.h"
 #include "platform/screen.h"
@@ -93,8 +93,9 @@ Run OneReport(const std::string& dir, int type, bool printing) {
   NullDisplay display;
   FakeKeyboard keyboard;
   FakeClock clock;
-  Program p(Devices{screen, display, keyboard, clock, disk, &printer});
-  InstallModes(p);
+  KorvaleHooks hooks;
+  Program p(Devices{screen, display, keyboard, clock, disk, &printer}, hooks);
+  BindRoutes(p.routes);
   p.st.DealCount = kDeals;
   p.st.AnalysisFileList = "GAMEA + GAMEB + GAMEC + GAMED + GAMEE";
   for (int k = 1; k <= 5; ++k) {

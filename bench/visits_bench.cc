@@ -19,7 +19,7 @@
 #include "frame/startup.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/screen.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/terminal_caps.h"
@@ -122,9 +122,10 @@ int main(int argc, char** argv) {
   RenderingDisplay display;
   GeneratedKeyboard keyboard;
   FakeClock clock;
-  Program program(Devices{screen, display, keyboard, clock, disk});
-  InstallModes(program);
-  program.modes.play_slot = Step{"CountedPlaySlot", CountedPlaySlot};
+  KorvaleHooks hooks;
+  Program program(Devices{screen, display, keyboard, clock, disk}, hooks);
+  BindRoutes(program.routes);
+  program.routes[Route::kPlaySlot] = Step{"CountedPlaySlot", CountedPlaySlot};
   try {
     // A then random practice from the menu; the keys start with "A".
     program.st.KeyResult.clear();
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
                             StartProgram(p);
                             p.st.GameName = "RANGAM";
                             return Step{"StartRandomPractice",
-                                        p.modes.random_practice.run};
+                                        p.routes[Route::kRandomPractice].run};
                           }});
   } catch (const Done&) {
   }

@@ -23,10 +23,10 @@ Step CommunicationLost(Program& p, const RuntimeFault& fault) {
   // QuitGame empties the cell being entered; the key is cleared so that no
   // "QUIT" goes to a partner who can no longer hear it.
   p.files.Close(kLinkFile);
-  if (p.modes.close_link) p.modes.close_link(p);
+  p.hooks.CloseLink(p);
   st.KeyResult = "";
   st.LastKeyCode = 0;
-  return p.modes.quit_game;
+  return p.routes[Route::kQuitGame];
 }
 
 Step DiskFull(Program& p) {
@@ -55,14 +55,14 @@ Step OutOfMemory(Program& p) {
 Step PrinterNotOn(Program& p) {
   ShowLine(p, "PRINTER NOT ON - DO YOU WANT TO CONTINUE? (Y/N)", 25, 1,
            p.st.TextColour);
-  if (ChooseKey(p, "YN", 1) == "Y" && p.modes.print_retry.IsSet()) return p.modes.print_retry;
+  if (ChooseKey(p, "YN", 1) == "Y" && p.routes[Route::kPrintRetry].IsSet()) return p.routes[Route::kPrintRetry];
   p.st.PrintingOn = false;
   return kMainMenuKeep;
 }
 
 Step NoSavedPosition(Program& p) {
   if (p.st.NextDeal == 0) p.st.NextDeal = 1;
-  return p.modes.new_cycle;
+  return p.routes[Route::kNewCycle];
 }
 
 Step GeneralRecovery(Program& p, const RuntimeFault& fault) {

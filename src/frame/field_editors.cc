@@ -227,7 +227,7 @@ std::optional<std::string> EditFieldLeaving(Program& p, const FieldSpec& field,
     p.screen.PrintAt(field.row, cursor, key.form);
     if (cursor > last_filled) last_filled = cursor;
     if (last_filled == last && cursor == last) {
-      if (field.context != 7) full = true;
+      if (!field.overtype_last_quietly) full = true;
       p.screen.Locate(field.row, cursor);
     } else {
       ++cursor;

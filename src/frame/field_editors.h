@@ -38,7 +38,9 @@ struct FieldSpec {
   int row = 1;
   int column = 1;
   int length = 1;
-  int context = 0;  // 1 while a call is entered, 7 on the link settings
+  // A digit field whose last cell may be typed over without a beep once it
+  // is full (the link settings, where a value is corrected in place).
+  bool overtype_last_quietly = false;
 };
 std::string EditField(Program& p, const FieldSpec& field);
 // EditField for a question that may be left: Escape on a field with nothing

@@ -45,7 +45,19 @@ void DrawMenu(Program& p) {
   s.PrintNumber(p.st.SlotCount);
 }
 
-// A mode still being built (an optional hook) returns straight to the menu.
+// Options A, B and C: the game each plays and the file that keeps it.
+struct GameOption {
+  const char* game_name;
+  const char* file_name;  // "": random practice keeps no file
+  Route route;
+};
+constexpr GameOption kGameOptions[] = {
+    {"RANGAM", "", Route::kRandomPractice},
+    {"GAME1", "GAME1.FIL", Route::kGame1},
+    {"GAME2", "GAME2.FIL", Route::kGame2},
+};
+
+// An optional route left unbound returns straight to the menu.
 Step Enter(const Step& mode) {
   return mode.IsSet() ? mode : kMainMenuFull;
 }
@@ -58,38 +70,32 @@ Step MenuLoop(Program& p) {
     ProgramState& st = p.st;
     switch (key[0]) {
       case 'A':
-        st.GameName = "RANGAM";
-        st.GameFileName = "";
-        p.screen.SetCursorVisible(false);
-        return p.modes.random_practice;
       case 'B':
-        st.GameName = "GAME1";
-        st.GameFileName = "GAME1.FIL";
+      case 'C': {
+        const GameOption& option = kGameOptions[key[0] - 'A'];
+        st.GameName = option.game_name;
+        st.GameFileName = option.file_name;
         p.screen.SetCursorVisible(false);
-        return p.modes.game1;
-      case 'C':
-        st.GameName = "GAME2";
-        st.GameFileName = "GAME2.FIL";
-        p.screen.SetCursorVisible(false);
-        return p.modes.game2;
+        return p.routes[option.route];
+      }
       case 'D':
-        return p.modes.auxiliary_games;
+        return p.routes[Route::kAuxiliaryGames];
       case 'E':
-        return Enter(p.modes.remote_terminal);
+        return Enter(p.routes[Route::kRemoteTerminal]);
       case 'F':
-        return Enter(p.modes.help);
+        return Enter(p.routes[Route::kHelp]);
       case 'G':
         st.DealsPerCycleOnly = true;
         st.RecordMistakes = false;
-        p.modes.deals_per_cycle(p);
+        p.hooks.DealsPerCycle(p);
         continue;
       case 'H':
-        p.modes.starting_deal(p);
+        p.hooks.StartingDeal(p);
         continue;
       case 'I':
-        return Enter(p.modes.results_summary);
+        return Enter(p.routes[Route::kResultsSummary]);
       case 'J':
-        return Enter(p.modes.customisation);
+        return Enter(p.routes[Route::kCustomisation]);
       default:
         return kExitProgram;
     }

@@ -39,9 +39,9 @@ Step EndOnRequest(Program& program, const Step& interrupted) {
   const bool at_menu = interrupted.run == kMainMenuFull.run ||
                        interrupted.run == kMainMenuKeep.run;
   if (!at_menu && !program.st.GameFileName.empty() &&
-      program.files.IsOpen(kGameFile) && program.modes.quit_game.IsSet()) {
+      program.files.IsOpen(kGameFile) && program.routes[Route::kQuitGame].IsSet()) {
     try {
-      program.modes.quit_game.run(program);
+      program.routes[Route::kQuitGame].run(program);
     } catch (const RuntimeFault&) {
       // Nobody is left to answer the error trap; the earlier position stays.
     } catch (const EndRequest&) {

@@ -34,8 +34,9 @@ struct Transfer {
 // game in play as Alt+S would, then ends the program the usual way.
 struct EndRequest {};
 
-// A step with nothing to run reached the run loop: a route of the mode table
-// was left unset. Start-up checks the routes, so this is a programming error.
+// A step with nothing to run reached the run loop: a route was left unbound.
+// BindRoutes checks the routes before the program starts, so this is a
+// programming error.
 struct UnsetRoute : std::logic_error {
   explicit UnsetRoute(const std::string& name)
       : std::logic_error("no mode is set for the route" +

@@ -30,14 +30,14 @@ Step StartProgram(Program& p) {
   NormalColours(p);  // the 80-column colour text mode
   p.screen.Clear();
   FillKeyFilterTable(p);
-  p.modes.load_specification(p);
+  p.hooks.LoadSpecification(p);
   NormalColours(p);
   st.CurrentPath = CurrentPathOf(p);
-  p.modes.find_deal_files(p);
+  p.hooks.FindDealFiles(p);
   st.ResizeSlots(10);
   st.CurrentSlot = 1;
   p.keyboard.SetLockState(lock::kNum);
-  if (p.modes.title_screens) p.modes.title_screens(p);
+  p.hooks.TitleScreens(p);
   return kMainMenuFull;
 }
 

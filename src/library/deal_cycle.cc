@@ -100,7 +100,7 @@ Step NextSlot(Program& p) {
   for (;;) {
     if (auto open = NextOpenSlot(st)) {
       st.CurrentSlot = *open;
-      return p.modes.play_slot;
+      return p.routes[Route::kPlaySlot];
     }
     // Past the last slot, as a finished cycle is left (and saved).
     st.CurrentSlot = std::max(st.CurrentSlot, st.SlotCount + 1);
@@ -112,7 +112,7 @@ Step NextSlot(Program& p) {
       BuildCycle(p);
       continue;
     }
-    return p.modes.cycle_end;
+    return p.routes[Route::kCycleEnd];
   }
 }
 

@@ -173,7 +173,7 @@ Step AuxiliaryGameScreen(Program& p) {
             "ENTER THE NAME OF THE DESIRED FILE:    ________.FIL");
     p.screen.Locate(row, 40);
     p.screen.SetCursorVisible(true);
-    std::string name = EditField(p, FieldSpec{kModeText, row, 40, 8, 0});
+    std::string name = EditField(p, FieldSpec{kModeText, row, 40, 8});
     if (name.empty()) return kMainMenuFull;
     // The name becomes a file name, and the bare name the position's file:
     // only a valid DOS name that is none of the program's own is taken.

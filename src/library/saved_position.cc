@@ -66,7 +66,39 @@ class PositionReader {
   std::string why_;
 };
 
-bool ValidCell(const std::string& cell) { return cell.size() <= 6; }
+// The game line: next deal, current slot, slot count, mode and mistakes.
+struct GameLine {
+  int next_deal = 0;
+  int current_slot = 0;
+  int slot_count = 0;
+  bool continuous = false;
+  bool record_mistakes = false;
+};
+
+// The next deal numbers a game line may hold.
+struct GameLineBounds {
+  int first_next_deal;
+  int last_next_deal;
+};
+
+bool ParseGameLine(PositionReader& r, GameLineBounds bounds, GameLine& line) {
+  std::string continuous, mistakes;
+  if (!r.Line(5) ||
+      !r.Number(0, bounds.first_next_deal, bounds.last_next_deal, line.next_deal) ||
+      !r.Number(2, 1, kMaxSlots, line.slot_count) ||
+      !r.Number(1, 1, line.slot_count + 1, line.current_slot) ||
+      !r.Text(3, 10, continuous) || !r.Text(4, 1, mistakes)) {
+    return false;
+  }
+  if (continuous != "" && continuous != "Continuous") {
+    return r.Fail("the game line holds a bad mode");
+  }
+  line.continuous = continuous == "Continuous";
+  // Only "Y" keeps a record; any other single character (the program
+  // writes "N") does not.
+  line.record_mistakes = mistakes == "Y";
+  return true;
+}
 
 }  // namespace
 
@@ -125,23 +157,13 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
   // A library of known size bounds the deal numbers; without one (a tool
   // reading a position alone) any deal number a game can hold is taken.
   const int deals = st.DealCount > 0 ? st.DealCount : 32766;
-  const int first_next_deal = st.DealCount > 0 ? 1 : 0;
-  int slot_count = 0;
-  std::string continuous, mistakes;
-  if (!r.Line(5) || !r.Number(0, first_next_deal, deals + 1, next.NextDeal) ||
-      !r.Number(2, 1, kMaxSlots, slot_count) ||
-      !r.Number(1, 1, slot_count + 1, next.CurrentSlot) ||
-      !r.Text(3, 10, continuous) || !r.Text(4, 1, mistakes)) {
-    return fail();
-  }
-  if (continuous != "" && continuous != "Continuous") {
-    r.Fail("the game line holds a bad mode");
-    return fail();
-  }
-  next.ContinuousMode = continuous == "Continuous";
-  // Only "Y" keeps a record; any other single character (the program
-  // writes "N") does not.
-  next.RecordMistakes = mistakes == "Y";
+  GameLine game;
+  if (!ParseGameLine(r, {st.DealCount > 0 ? 1 : 0, deals + 1}, game)) return fail();
+  const int slot_count = game.slot_count;
+  next.NextDeal = game.next_deal;
+  next.CurrentSlot = game.current_slot;
+  next.ContinuousMode = game.continuous;
+  next.RecordMistakes = game.record_mistakes;
   next.ResizeSlots(slot_count);
   for (int s = 1; s <= slot_count; ++s) {
     Slot& slot = next.Slots[static_cast<size_t>(s)];
@@ -179,21 +201,21 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
   return true;
 }
 
+bool DecodeAnyPosition(std::string_view bytes, ProgramState& st, std::string* why) {
+  // The position of a remote game begins with the partner line.
+  return DecodePosition(bytes, false, st, why) || DecodePosition(bytes, true, st, why);
+}
+
 bool DecodeGameSettings(std::string_view bytes, bool with_partner_line,
                         ProgramState& st) {
   PositionReader r(bytes);
-  int slot_count = 0, next_deal = 0, current = 0;
-  std::string continuous, mistakes, ignored;
+  std::string ignored;
   if (with_partner_line && (!r.Line(2) || !r.Text(0, 255, ignored))) return false;
-  if (!r.Line(5) || !r.Number(0, 0, 32767, next_deal) ||
-      !r.Number(2, 1, kMaxSlots, slot_count) ||
-      !r.Number(1, 1, slot_count + 1, current) || !r.Text(3, 10, continuous) ||
-      !r.Text(4, 1, mistakes) || (continuous != "" && continuous != "Continuous")) {
-    return false;
-  }
-  st.ContinuousMode = continuous == "Continuous";
-  st.RecordMistakes = mistakes == "Y";
-  st.ResizeSlots(slot_count);
+  GameLine game;
+  if (!ParseGameLine(r, {0, 32767}, game)) return false;
+  st.ContinuousMode = game.continuous;
+  st.RecordMistakes = game.record_mistakes;
+  st.ResizeSlots(game.slot_count);
   return true;
 }
 
@@ -259,11 +281,10 @@ Step QuitGame(Program& p) {
   if (remote) {
     // Only the side whose user quit tells the partner; a partner's "QUIT"
     // and a lost link clear the key first.
-    if (p.modes.send_quit &&
-        (st.LastKeyCode == scan::kAltS || st.KeyResult == "\x1b")) {
-      p.modes.send_quit(p);
+    if (st.LastKeyCode == scan::kAltS || st.KeyResult == "\x1b") {
+      p.hooks.SendQuit(p);
     }
-    if (p.modes.close_link) p.modes.close_link(p);
+    p.hooks.CloseLink(p);
   }
   // Written whole beside the old position and renamed over it: a full disk
   // or a crash leaves the previous position as it was.
@@ -291,9 +312,7 @@ bool ReadPosition(Program& p, ProgramState& st) {
     return false;
   }
   if (bytes.size() > kWholeFileLimit) return false;
-  // The position of a remote game begins with the partner line.
-  return DecodePosition(bytes, false, st, nullptr) ||
-         DecodePosition(bytes, true, st, nullptr);
+  return DecodeAnyPosition(bytes, st, nullptr);
 }
 
 RestoreResult RestorePosition(Program& p, std::string* kept_as) {

@@ -29,6 +29,9 @@ std::string EncodePosition(const ProgramState& st, bool with_partner_line);
 // 1..DealCount and NextDeal in 1..DealCount + 1.
 bool DecodePosition(std::string_view bytes, bool with_partner_line,
                     ProgramState& st, std::string* why);
+// DecodePosition for a position that may or may not begin with the partner
+// line, as a reader that does not know whether the game was remote needs.
+bool DecodeAnyPosition(std::string_view bytes, ProgramState& st, std::string* why);
 
 // Reads only the settings of the game line (deals per cycle, continuous
 // mode, mistakes) into `st` when that line (and the partner line before it,

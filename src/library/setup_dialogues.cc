@@ -33,7 +33,7 @@ bool DealsPerCycleDialogue(Program& p, bool may_leave) {
   InColour(p, st.HighlightColour).PrintAt(21, 1,
           "ACTIVE NUMBER OF DEALS/CYCLE (default=10) =");
   InColour(p, st.TextColour).PrintAt(21, 45, "___");
-  const FieldSpec field{kModeDigits, 21, 45, 3, 0};
+  const FieldSpec field{kModeDigits, 21, 45, 3};
   std::optional<std::string> typed =
       may_leave ? EditFieldOrLeave(p, field) : EditField(p, field);
   if (!typed) return false;
@@ -79,7 +79,7 @@ bool StartingDealDialogue(Program& p, bool may_leave) {
     InColour(p, st.TextColour).PrintAt(23, 35, " ____");
     p.screen.Locate(23, 36);
     p.screen.SetCursorVisible(true);
-    const FieldSpec field{kModeDigits, 23, 36, 4, 0};
+    const FieldSpec field{kModeDigits, 23, 36, 4};
     std::optional<std::string> typed =
         may_leave ? EditFieldOrLeave(p, field) : EditField(p, field);
     if (!typed) return false;

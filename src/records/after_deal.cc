@@ -16,7 +16,7 @@ namespace {
 // partner.
 Step Quit(Program& p) {
   p.st.KeyResult = "\x1b";
-  return p.modes.quit_game;
+  return p.routes[Route::kQuitGame];
 }
 
 }  // namespace
@@ -41,10 +41,10 @@ Step AfterDeal(Program& p) {
   st.InAuction = false;
   bool set_complete = false;
   if (st.ContinuousMode && !st.LinkMode) {
-    p.modes.refill_slot(p);
+    p.hooks.RefillSlot(p);
     if (st.ContinuousMode) set_complete = CompleteSet(p, st.FinishedDeal);
   }
-  if (st.LinkMode && p.modes.message_board) p.modes.message_board(p);
+  if (st.LinkMode) p.hooks.MessageBoard(p);
   if (st.RecordMistakes) {
     ClearToLineEnd(p, 25, 1);
     ClearToLineEnd(p, 24, 1);
@@ -58,7 +58,7 @@ Step AfterDeal(Program& p) {
   ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
   if (ChooseKey(p, " \x1b", 1) == "\x1b") return Quit(p);
   if (set_complete) return kSetSummary;
-  return p.modes.next_slot_advance;
+  return p.routes[Route::kNextSlotAdvance];
 }
 
 Step SetSummary(Program& p) {
@@ -78,7 +78,7 @@ Step SetSummary(Program& p) {
   }
   ShowTotal(p.screen, st, 14, 23, total);
   ExpertComparison(p, total);
-  if (ChooseKey(p, " \x1b", 1) == " ") return p.modes.next_slot_advance;
+  if (ChooseKey(p, " \x1b", 1) == " ") return p.routes[Route::kNextSlotAdvance];
   // The cycle goes on in continuous mode: its slots hold live auctions, and
   // none of their calls may be lost on the way out.
   return Quit(p);
@@ -107,7 +107,7 @@ Step CycleEnd(Program& p) {
            "QUITTING AT THIS POINT WILL PERMIT CHANGING THE NUMBER OF "
            "DEALS/CYCLE",
            25, 1, st.TextColour);
-  if (ChooseKey(p, " \x1b", 1) == " ") return p.modes.new_cycle;
+  if (ChooseKey(p, " \x1b", 1) == " ") return p.routes[Route::kNewCycle];
   st.CurrentSlot = 1;
   if (st.SlotCount >= 1) st.Slots[1].AuctionCells[4].clear();
   return Quit(p);

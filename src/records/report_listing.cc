@@ -1,5 +1,7 @@
 #include "records/report_listing.h"
 
+#include <span>
+
 #include "frame/keys.h"
 #include "frame/program.h"
 #include "frame/screen_services.h"
@@ -13,6 +15,27 @@ namespace {
 constexpr int kFirstRow = 5;
 constexpr int kLastRow = 23;
 constexpr int kRowsBeforeScroll = 18;
+
+// The column headings of the screen, rows 3 and 4, in inverse colours.
+struct HeadingText {
+  int row;
+  int column;
+  const char* text;
+};
+constexpr HeadingText kCompleteHeading[] = {
+    {3, 36, " CONTRACT"}, {3, 48, "10 DEAL"},        {3, 60, "CUMULATIVE "},
+    {4, 9, " DEAL #"},    {4, 19, "FINAL CONTRACT"}, {4, 38, "AWARD"},
+    {4, 49, "TOTAL"},     {4, 60, " AVERAGE   "},
+};
+constexpr HeadingText kSetHeading[] = {
+    {3, 17, " SET OF 10 DEALS"}, {3, 40, "10 DEAL"}, {3, 51, "CUMULATIVE "},
+    {4, 17, " ENDING AT DEAL #"}, {4, 41, "TOTAL"},  {4, 51, " AVERAGE   "},
+};
+
+std::span<const HeadingText> HeadingFor(ReportType type) {
+  if (type == ReportType::kComplete) return kCompleteHeading;
+  return kSetHeading;
+}
 
 }  // namespace
 
@@ -29,22 +52,8 @@ void ReportListing::Heading() {
   HighlightColours(p_);
   p_.screen.PrintAt(2, 1, "SUMMARY OF RESULTS FOR FILE " + file_name_ + ":");
   InverseColours(p_);
-  if (type_ == ReportType::kComplete) {
-    p_.screen.PrintAt(3, 36, " CONTRACT");
-    p_.screen.PrintAt(3, 48, "10 DEAL");
-    p_.screen.PrintAt(3, 60, "CUMULATIVE ");
-    p_.screen.PrintAt(4, 9, " DEAL #");
-    p_.screen.PrintAt(4, 19, "FINAL CONTRACT");
-    p_.screen.PrintAt(4, 38, "AWARD");
-    p_.screen.PrintAt(4, 49, "TOTAL");
-    p_.screen.PrintAt(4, 60, " AVERAGE   ");
-  } else {
-    p_.screen.PrintAt(3, 17, " SET OF 10 DEALS");
-    p_.screen.PrintAt(3, 40, "10 DEAL");
-    p_.screen.PrintAt(3, 51, "CUMULATIVE ");
-    p_.screen.PrintAt(4, 17, " ENDING AT DEAL #");
-    p_.screen.PrintAt(4, 41, "TOTAL");
-    p_.screen.PrintAt(4, 51, " AVERAGE   ");
+  for (const HeadingText& text : HeadingFor(type_)) {
+    p_.screen.PrintAt(text.row, text.column, text.text);
   }
   HighlightColours(p_);
   p_.screen.SetCursorVisible(false);

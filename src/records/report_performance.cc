@@ -1,5 +1,8 @@
 #include "records/report_performance.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "frame/keys.h"
 #include "frame/number_format.h"
 #include "frame/program.h"
@@ -16,6 +19,18 @@ void Colour(Program& p, int colour) {
 }
 
 double Percent(int part, int whole) { return 100.0 * part / whole; }
+
+// Text in alternating colours, printed on from the cursor.
+struct Piece {
+  int colour;
+  std::string text;
+};
+void PrintPieces(Program& p, std::initializer_list<Piece> pieces) {
+  for (const Piece& piece : pieces) {
+    Colour(p, piece.colour);
+    p.screen.Print(piece.text);
+  }
+}
 
 }  // namespace
 
@@ -85,28 +100,21 @@ void ShowPerformance(Program& p, const PerformanceFigures& f,
 
   int row = totals + 1;
   const int counted = f.tally.deals_counted;
+  const int high = st.HighlightColour;
+  const int text = st.TextColour;
   if (f.show_mistakes && counted > 0) {
     s.Locate(row, 1);
-    Colour(p, st.HighlightColour);
-    s.Print("You have recorded");
-    Colour(p, st.TextColour);
-    s.PrintNumber(f.mistake_count);
-    Colour(p, st.HighlightColour);
-    s.Print("bidding errors on");
-    Colour(p, st.TextColour);
-    s.PrintNumber(counted);
-    Colour(p, st.HighlightColour);
-    s.Print("deals on which you made");
-    Colour(p, st.TextColour);
-    s.PrintNumber(static_cast<long>(f.bid_count));
-    Colour(p, st.HighlightColour);
-    s.Print("Bids.");
+    PrintPieces(p, {{high, "You have recorded"},
+                    {text, Screen::NumberForm(f.mistake_count)},
+                    {high, "bidding errors on"},
+                    {text, Screen::NumberForm(counted)},
+                    {high, "deals on which you made"},
+                    {text, Screen::NumberForm(static_cast<long>(f.bid_count))},
+                    {high, "Bids."}});
     s.Locate(row + 1, 1);
-    s.Print("This is equivalent to");
-    Colour(p, st.TextColour);
-    s.Print(FormatNumber("##.#", f.mistake_count / (counted / 26.0)));
-    Colour(p, st.HighlightColour);
-    s.Print(" mistakes per session of bridge.");
+    PrintPieces(p, {{high, "This is equivalent to"},
+                    {text, FormatNumber("##.#", f.mistake_count / (counted / 26.0))},
+                    {high, " mistakes per session of bridge."}});
     row += 2;
   } else {
     row += 1;
@@ -115,22 +123,16 @@ void ShowPerformance(Program& p, const PerformanceFigures& f,
   // The median of the experts' sets as the table in use has them; without
   // any set there is no median to show.
   if (std::optional<int> median = ExpertMedian(experts)) {
-    Colour(p, st.HighlightColour);
-    p.screen.PrintAt(row, 1, "The expert median score for a 10-Deal set after 20 years is");
-    Colour(p, st.TextColour);
-    s.Print(" " + std::to_string(*median) + ". ");
+    s.Locate(row, 1);
+    PrintPieces(p, {{high, "The expert median score for a 10-Deal set after 20 years is"},
+                    {text, " " + std::to_string(*median) + ". "}});
   }
   s.Locate(row + 1, 1);
-  Colour(p, st.HighlightColour);
-  s.Print("Your average score for");
-  Colour(p, st.TextColour);
-  s.PrintNumber(counted);
-  Colour(p, st.HighlightColour);
-  s.Print("deals is ");
-  Colour(p, st.TextColour);
-  s.Print(FormatNumber("##.##", 10.0 * f.tally.average));
-  Colour(p, st.HighlightColour);
-  s.Print(" per 10 deal set.");
+  PrintPieces(p, {{high, "Your average score for"},
+                  {text, Screen::NumberForm(counted)},
+                  {high, "deals is "},
+                  {text, FormatNumber("##.##", 10.0 * f.tally.average)},
+                  {high, " per 10 deal set."}});
 }
 
 void ClosingPrompt(Program& p) {

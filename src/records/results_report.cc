@@ -114,7 +114,7 @@ void WalkFile(Program& p, int k, int start, bool shown, ReportTally& tally) {
 void AddPositionFigures(Program& p, PerformanceFigures& figures) {
   ProgramState saved = p.st;
   saved.GameName = WithoutExtension(p.st.FilesToAnalyse[1]);
-  if (!p.modes.read_position || !p.modes.read_position(p, saved)) return;
+  if (!p.hooks.ReadPosition(p, saved)) return;
   figures.points_histogram = saved.PointsHistogram;
   figures.show_mistakes = saved.RecordMistakes;
   figures.mistake_count = saved.MistakeCount;

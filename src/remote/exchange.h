@@ -21,14 +21,13 @@
 #include <string_view>
 
 #include "frame/run_loop.h"
+#include "table/auction.h"
 #include "table/contract.h"
 
 namespace korvale {
 
 class Program;
 class Link;
-
-inline constexpr std::string_view kQuitItem = "QUIT";
 
 // The open link of the game; code 25 when it is not open.
 Link& GameLink(Program& p);

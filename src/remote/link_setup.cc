@@ -96,7 +96,7 @@ bool NewRemoteGame(Program& p, int r0) {
       p.screen.Locate(r0 + 5, 1);
       p.screen.Print("TYPE IN THE NAME OF YOUR PARTNER  _______________.");
       text_row.further_keys = std::string{' ', kBackspace, kEnter, kEscape};
-      std::string name = EditField(p, FieldSpec{kModeText, r0 + 5, 35, 15, 0});
+      std::string name = EditField(p, FieldSpec{kModeText, r0 + 5, 35, 15});
       text_row.further_keys = further;
       if (!TrimRight(name).empty()) {
         st.PartnerName = name;
@@ -193,7 +193,9 @@ void SettingsScreen(Program& p, LinkSettings& settings) {
     KeyFilterRow& digits = st.KeyFilterTable[kModeDigits];
     const KeyFilterRow saved = digits;
     if (key == '2') digits = {0, 0, std::string("SsOoMmEeNn") + kEnter + kEscape, true, 0, 0, ""};
-    std::string text = EditField(p, FieldSpec{kModeDigits, item.row, 27, item.length, 7});
+    std::string text = EditField(
+        p, FieldSpec{.mode = kModeDigits, .row = item.row, .column = 27,
+                     .length = item.length, .overtype_last_quietly = true});
     digits = saved;
 
     show_prompt = true;
@@ -225,7 +227,7 @@ Step RemoteSetup(Program& p) {
     p.screen.SetCursorVisible(false);
     InColour(p, st.HighlightColour)
         .PrintAt(r0 + 1, 1, "ENTER THE NAME OF THE DESIRED FILE:    ________.FIL");
-    std::string name = EditField(p, FieldSpec{kModeText, r0 + 1, 40, 8, 0});
+    std::string name = EditField(p, FieldSpec{kModeText, r0 + 1, 40, 8});
     if (name.empty()) return kMainMenuKeep;
     // The name becomes a file name: only a valid DOS name is taken.
     if (!IsValidGameName(name)) {

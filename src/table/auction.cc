@@ -67,11 +67,11 @@ class AuctionWalk {
 
       const bool solo_opponent = !Remote() && IsNorthSouth(seat);
       if (cell < 4) {
-        if (solo_opponent) return Leave(p_.modes.next_slot_advance);
+        if (solo_opponent) return Leave(p_.routes[Route::kNextSlotAdvance]);
         continue;
       }
       if (ClosesAuction(slot_.AuctionCells, cell)) return Close(cell, seat);
-      if (solo_opponent) return Leave(p_.modes.next_slot_advance);
+      if (solo_opponent) return Leave(p_.routes[Route::kNextSlotAdvance]);
     }
     return Overflow();
   }
@@ -108,12 +108,12 @@ class AuctionWalk {
     if (Remote() && st_.PartnerSeat == std::string(1, seat)) {
       std::string call;
       while (call.empty()) call = link_->ReceiveCall(p_);
-      if (call == "QUIT") {
+      if (call == kQuitItem) {
         // The partner has ended the game; nothing is sent back.
         text.clear();
         st_.KeyResult.clear();
         st_.LastKeyCode = 0;
-        throw Transfer{p_.modes.quit_game};
+        throw Transfer{p_.routes[Route::kQuitGame]};
       }
       text = call;
       p_.keyboard.FlushTypeAhead();
@@ -161,7 +161,7 @@ class AuctionWalk {
     }
     ShowHand(p_, 8, 1, "WEST");
     ShowHand(p_, 24, 5, "EAST");
-    return Leave(p_.modes.score_contract);
+    return Leave(p_.routes[Route::kScoreContract]);
   }
 
   Program& p_;

@@ -16,8 +16,8 @@
 //
 // While the walk is on a cell, InAuction, AuctionRound and AuctionSeat name
 // it; they are cleared when the walk returns its next step, and left set
-// when Alt+S (or the partner's "QUIT") transfers to quit_game, which empties
-// that cell.
+// when Alt+S (or the partner's "QUIT") transfers to Route::kQuitGame, which
+// empties that cell.
 
 #include <string>
 #include <string_view>
@@ -28,21 +28,25 @@ namespace korvale {
 
 class Program;
 
+// The item the partner sends, in place of a call, to end the game.
+inline constexpr std::string_view kQuitItem = "QUIT";
+
 // The calls of a remote game cross the link through this; the remote layer
 // implements it and enters the auction with PlayRemoteAuction.
 class CallExchange {
  public:
   virtual ~CallExchange() = default;
-  // The partner's next call, empty items skipped; "QUIT" when the partner
-  // has ended the game.
+  // The partner's next call, empty items skipped; kQuitItem when the
+  // partner has ended the game.
   virtual std::string ReceiveCall(Program& p) = 0;
   virtual void SendCall(Program& p, std::string_view call) = 0;
 };
 
 // The auction of the current slot, played alone, after DrawDealScreen.
-// Returns p.modes.next_slot_advance after a North or South call that does
-// not end the auction, or p.modes.score_contract with SlotContract set once
-// the auction is over. Alt+S throws Transfer{p.modes.quit_game}.
+// Returns the step of Route::kNextSlotAdvance after a North or South call
+// that does not end the auction, or that of Route::kScoreContract with
+// SlotContract set once the auction is over. Alt+S transfers to
+// Route::kQuitGame.
 Step PlayAuction(Program& p);
 
 // The same in a remote game: the whole auction in one visit, the partner's

@@ -194,7 +194,7 @@ class CallEntry {
   [[noreturn]] void Quit() {
     text_.clear();
     p_.st.LastKeyCode = scan::kAltS;
-    throw Transfer{p_.modes.quit_game};
+    throw Transfer{p_.routes[Route::kQuitGame]};
   }
 
   Program& p_;

@@ -45,7 +45,7 @@ bool CheckSufficient(Slot& slot, int cell, SufficiencyMode mode);
 // Obtains a call for `seat` ('W' or 'E') in `cell` of `slot`, whose text is
 // shown at (row, column). Returns when Enter is struck: the cell then holds
 // a complete call, or is empty (the caller beeps and asks again). Alt+S
-// sets LastKeyCode to 31 and throws Transfer{p.modes.quit_game}, the cell
+// sets LastKeyCode to 31 and transfers to Route::kQuitGame, the cell
 // emptied. The keyboard is put in Num Lock with all else off.
 void EnterCall(Program& p, Slot& slot, int cell, char seat, int row,
                int column);

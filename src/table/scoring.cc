@@ -70,7 +70,7 @@ Step ScoreContract(Program& p) {
     if (!TrimRight(slot.AuctionCells[static_cast<size_t>(cell)]).empty()) ++filled;
   }
   st.BidCount += static_cast<float>(filled) / 2.0f;
-  return p.modes.after_deal;
+  return p.routes[Route::kAfterDeal];
 }
 
 }  // namespace korvale

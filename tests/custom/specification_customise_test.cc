@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/error_trap.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "specs_fixture.h"
 
 namespace korvale {

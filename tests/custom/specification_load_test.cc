@@ -4,7 +4,7 @@
 
 #include "frame/file_roles.h"
 #include "frame/startup.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "specs_fixture.h"
 
 namespace korvale {

@@ -100,7 +100,7 @@ Step PrintStep(Program& p) {
 }
 
 TEST_F(ErrorTrapTest, PrinterNotOnRetriesOnYesAndStopsPrintingOnNo) {
-  h.p().modes.print_retry = Step{"Print", PrintStep};
+  h.p().routes[Route::kPrintRetry] = Step{"Print", PrintStep};
   EXPECT_EQ(Handle(27, ""), "");
   EXPECT_EQ(Trimmed(h.Row(25)), "PRINTER NOT ON - DO YOU WANT TO CONTINUE? (Y/N)");
   EXPECT_EQ(Handle(27, "xy"), "Print");

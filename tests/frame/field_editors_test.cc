@@ -32,10 +32,10 @@ class EditorTest : public ::testing::Test {
     }));
     return result;
   }
-  std::string Field(int mode, int length, int context = 0) {
+  std::string Field(int mode, int length) {
     std::string result;
     EXPECT_TRUE(h.Call([&](Program& p) {
-      result = EditField(p, FieldSpec{mode, 5, 10, length, context});
+      result = EditField(p, FieldSpec{mode, 5, 10, length});
     }));
     return result;
   }

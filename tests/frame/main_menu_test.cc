@@ -67,7 +67,7 @@ Step RecordingMode(Program& p) {
 }
 
 TEST_F(MainMenuTest, LowerCaseLettersSelectAndOtherKeysAreIgnored) {
-  h.p().modes.random_practice = Step{"Recording", RecordingMode};
+  h.p().routes[Route::kRandomPractice] = Step{"Recording", RecordingMode};
   h.keyboard.TypeText("zk1 ");
   h.keyboard.TypeExtended(scan::kF1);
   h.keyboard.TypeText("a");
@@ -77,7 +77,7 @@ TEST_F(MainMenuTest, LowerCaseLettersSelectAndOtherKeysAreIgnored) {
 }
 
 TEST_F(MainMenuTest, AModeThatIsNotBuiltReturnsToTheMenu) {
-  h.p().modes.remote_terminal = Step{};
+  h.p().routes[Route::kRemoteTerminal] = Step{};
   h.keyboard.TypeText("h2\r");
   h.keyboard.TypeText("e");
   EXPECT_FALSE(h.Run(kStartProgram));
@@ -129,7 +129,7 @@ TEST(CurrentPath, FollowsTheDriveAndDirectory) {
 }
 
 TEST_F(MainMenuTest, OptionsGAndHReturnToTheLoopWithoutARedraw) {
-  h.p().modes.deals_per_cycle = [](Program& p) {
+  h.hooks.deals_per_cycle = [](Program& p) {
     p.screen.WriteCells(21, 1, "DIALOGUE G", 0x07);
     p.st.SlotCount = 20;
   };

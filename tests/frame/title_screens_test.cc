@@ -91,7 +91,7 @@ TEST_F(TitleScreensTest, RedBackgroundShowsHeartsAndDiamondsInTheTextColour) {
 }
 
 TEST_F(TitleScreensTest, StartUpShowsTitleThenCreditsAndAKeyTypedEarlyEndsThem) {
-  h.p().modes.title_screens = TitleScreens;
+  h.hooks.title_screens = true;
   h.keyboard.TypeText("x");
   EXPECT_FALSE(h.Run(kStartProgram));
   EXPECT_EQ(h.clock.PausedSeconds(), 2);

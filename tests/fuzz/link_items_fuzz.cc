@@ -24,7 +24,7 @@
 
 #include "frame/startup.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/text_items.h"
 #include "remote/exchange.h"
 #include "support/harness.h"

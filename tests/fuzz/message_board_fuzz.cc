@@ -24,7 +24,7 @@
 #include "frame/program.h"
 #include "frame/screen_services.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "remote/message_board.h"
 #include "support/harness.h"
 

@@ -19,7 +19,7 @@
 #include "custom/specification_load.h"
 #include "custom/specs_record.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "support/harness.h"
 
 using namespace korvale;

@@ -94,8 +94,8 @@ Step CycleEndStep(Program& p) {
 }
 
 TEST_F(DealCycleTest, VisitsGoForwardThenBackToTheFirstOpenSlot) {
-  h.p().modes.play_slot = Step{"Play", PlaySlot};
-  h.p().modes.cycle_end = Step{"End", CycleEndStep};
+  h.p().routes[Route::kPlaySlot] = Step{"Play", PlaySlot};
+  h.p().routes[Route::kCycleEnd] = Step{"End", CycleEndStep};
   h.st().ResizeSlots(4);
   h.st().Slots[2].SlotContract = "1H W";
   h.st().Slots[3].SlotContract = "PASS";
@@ -116,8 +116,8 @@ TEST_F(DealCycleTest, VisitsGoForwardThenBackToTheFirstOpenSlot) {
 }
 
 TEST_F(DealCycleTest, OneRandomDealPerCycleFollowsAtOnceAfterTheSpaceBar) {
-  h.p().modes.play_slot = Step{"Play", PlaySlot};
-  h.p().modes.cycle_end = Step{"End", CycleEndStep};
+  h.p().routes[Route::kPlaySlot] = Step{"Play", PlaySlot};
+  h.p().routes[Route::kCycleEnd] = Step{"End", CycleEndStep};
   h.st().ResizeSlots(1);
   h.st().Slots[1].SlotDealNumber = 77;
   h.st().Slots[1].SlotContract = "3N E";
@@ -131,7 +131,7 @@ TEST_F(DealCycleTest, OneRandomDealPerCycleFollowsAtOnceAfterTheSpaceBar) {
 // order from slot 1 and asks no mistakes; every later cycle draws anew,
 // with one deal per cycle as with ten.
 TEST_F(DealCycleTest, RandomPracticeAfterAStartingDealDrawsItsLaterCycles) {
-  h.p().modes.play_slot = Step{"Play", PlaySlot};
+  h.p().routes[Route::kPlaySlot] = Step{"Play", PlaySlot};
   for (int count : {10, 1}) {
     h.st().ResizeSlots(count);
     h.st().GameFileName = "";

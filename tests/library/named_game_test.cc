@@ -5,7 +5,7 @@
 #include "frame/error_trap.h"
 #include "frame/startup.h"
 #include "library/saved_position.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "records/game_file.h"
 #include "support/harness.h"
 

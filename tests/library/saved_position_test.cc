@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "platform/host_disk.h"
 #include "platform/text_items.h"
 #include "platform/temp_dir.h"
@@ -56,6 +56,26 @@ int Lines(const std::string& bytes) {
   int lines = 0;
   for (size_t i = 0; i + 1 < bytes.size(); ++i) lines += bytes.compare(i, 2, "\r\n") == 0;
   return lines;
+}
+
+TEST(SavedPosition, AReaderThatDoesNotKnowTheKindTakesEitherAndRefusesDamage) {
+  ProgramState saved;
+  FillGame(saved, 2);
+  saved.PartnerName = "ANN";
+  saved.PartnerSeat = "E";
+  for (bool remote : {false, true}) {
+    ProgramState restored;
+    std::string why;
+    ASSERT_TRUE(DecodeAnyPosition(EncodePosition(saved, remote), restored, &why)) << why;
+    EXPECT_EQ(restored.SlotCount, 2) << remote;
+    EXPECT_EQ(restored.PartnerName, remote ? "ANN" : "") << remote;
+  }
+  ProgramState untouched;
+  untouched.GameCalls = 5;
+  std::string why;
+  EXPECT_FALSE(DecodeAnyPosition("1,2\r\n", untouched, &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(untouched.GameCalls, 5);
 }
 
 TEST(SavedPosition, RoundTripsEveryField) {

@@ -5,7 +5,7 @@
 
 #include "frame/file_roles.h"
 #include "frame/number_format.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "frame/startup.h"
 #include "support/harness.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "frame/open_files.h"
-#include "platform/faulty_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/faulty_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "support/harness.h"
 
 namespace korvale {

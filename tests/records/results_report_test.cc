@@ -9,7 +9,7 @@
 #include "frame/main_menu.h"
 #include "frame/startup.h"
 #include "library/saved_position.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "records/report_performance.h"
 #include "support/harness.h"
 

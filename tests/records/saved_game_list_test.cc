@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/faulty_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/faulty_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "support/harness.h"
 
 namespace korvale {

@@ -18,10 +18,10 @@ using testing::Trimmed;
 class AuctionTest : public TableTest {
  protected:
   AuctionTest() {
-    Modes& m = h.p().modes;
-    m.next_slot_advance = Step{"NextSlotAdvance", nullptr};
-    m.score_contract = Step{"ScoreContract", nullptr};
-    m.quit_game = Step{"QuitGame", nullptr};
+    Routes& r = h.p().routes;
+    r[Route::kNextSlotAdvance] = Step{"NextSlotAdvance", nullptr};
+    r[Route::kScoreContract] = Step{"ScoreContract", nullptr};
+    r[Route::kQuitGame] = Step{"QuitGame", nullptr};
   }
 
   // The deal of the slot: West holds AKQ2 / JT9 / 876 / 54, East 3 / AKQ8 /

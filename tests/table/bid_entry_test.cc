@@ -173,7 +173,7 @@ TEST_F(BidEntryTest, PromptLockStateAndEcho) {
 }
 
 TEST_F(BidEntryTest, AltSLeavesForQuitGameWithTheCellEmptied) {
-  h.p().modes.quit_game = Step{"QuitStub", nullptr};
+  h.p().routes[Route::kQuitGame] = Step{"QuitStub", nullptr};
   SetAuction('W', {});
   Press({"3", "ALT+S"});
   try {

@@ -34,7 +34,7 @@ class DealScreenTest : public ::testing::Test {
     h.st().ResizeSlots(10);
     h.st().CurrentSlot = 4;
     h.st().Slots[4].SlotDealNumber = 2;
-    h.p().modes.next_slot_advance = Step{"NextSlotAdvance", nullptr};
+    h.p().routes[Route::kNextSlotAdvance] = Step{"NextSlotAdvance", nullptr};
   }
   Harness h;
 };

@@ -22,7 +22,7 @@ class ScoringTest : public ::testing::Test {
     fixture.awards = std::move(awards);
     h = std::make_unique<Harness>(LibraryDisk({fixture}));
     h->Run(kStartProgram);
-    h->p().modes.after_deal = Step{"AfterDeal", AfterDealStub};
+    h->p().routes[Route::kAfterDeal] = Step{"AfterDeal", AfterDealStub};
     h->st().CurrentSlot = 2;
     Slot& slot = h->st().Slots[2];
     slot.SlotDealNumber = deal;
