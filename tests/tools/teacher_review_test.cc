@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,10 @@ ReviewedDeal Load(const std::string& west) {
     r.deal = DealFromPbn(line.substr(0, bar), line[bar + 1], line[bar + 2]);
     r.call = line.substr(bar + 4, 4);
     const SolvedStore store(KORVALE_TEACHER_DEALS);
-    const auto* layouts = store.Find(r.deal, r.call, NeededStrains(r.deal, r.call), 10);
-    if (!layouts) break;
-    r.awards = ScoreReachableContracts(r.deal, *layouts, r.call);
+    const std::span<const DdTable> layouts =
+        store.Find(r.deal, r.call, NeededStrains(r.deal, r.call), 10);
+    if (layouts.size() < 10) break;
+    r.awards = ScoreReachableContracts(r.deal, layouts, r.call);
     r.table = ChooseAwardEntries(r.awards).table;
     return r;
   }
