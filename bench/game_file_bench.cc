@@ -42,22 +42,22 @@ constexpr int kRuns = 200;
 // replaces.
 void InitialiseRecordByRecord(Program& p) {
   RecordFile& file = p.files.Get(kGameFile);
-  for (int k = 1; k <= p.st.DealCount; ++k) file.Write(k, "      ");
-  file.Write(p.st.DealCount + 1, " END  ");
+  for (int k = 1; k <= p.st.game.DealCount; ++k) file.Write(k, "      ");
+  file.Write(p.st.game.DealCount + 1, " END  ");
   file.Sync();
 }
 
 // The writes alone, to show how much of the time the sync takes.
 void BlockWithoutSync(Program& p) {
-  std::string block(static_cast<size_t>(p.st.DealCount) * 6, ' ');
+  std::string block(static_cast<size_t>(p.st.game.DealCount) * 6, ' ');
   block += " END  ";
   p.files.Get(kGameFile).file().WriteAt(0, block.data(), block.size());
 }
 
 void RecordsWithoutSync(Program& p) {
   RecordFile& file = p.files.Get(kGameFile);
-  for (int k = 1; k <= p.st.DealCount; ++k) file.Write(k, "      ");
-  file.Write(p.st.DealCount + 1, " END  ");
+  for (int k = 1; k <= p.st.game.DealCount; ++k) file.Write(k, "      ");
+  file.Write(p.st.game.DealCount + 1, " END  ");
 }
 
 void Report(const char* label, Disk& disk, void (*initialise)(Program&),
@@ -67,8 +67,8 @@ void Report(const char* label, Disk& disk, void (*initialise)(Program&),
   FakeKeyboard keyboard;
   FakeClock clock;
   Program p(Devices{screen, display, keyboard, clock, disk});
-  p.st.DealCount = kDeals;
-  p.st.GameFileName = "GAME1.FIL";
+  p.st.game.DealCount = kDeals;
+  p.st.game.GameFileName = "GAME1.FIL";
 
   std::vector<double> ms;
   for (int run = 0; run < kRuns; ++run) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "custom/specs_record.h"
+#include "frame/console.h"
+#include "frame/program_state.h"
 
 namespace korvale {
 
@@ -20,9 +22,9 @@ struct SpecsEdit {
 };
 
 // Colour options, name, the three colours, then "any changes?" until N.
-void EnterColours(Program& p, SpecsEdit& edit);
+void EnterColours(Console& p, SpecsEdit& edit);
 // The name; an empty entry keeps the stored name, an empty name is DEFAULT.
-void EnterName(Program& p, SpecsEdit& edit);
+void EnterName(Console& p, SpecsEdit& edit);
 // The personal directory, until N. A directory that cannot be reached is
 // refused and asked again.
 void EnterDirectory(Program& p);

@@ -10,7 +10,7 @@ namespace korvale {
 
 namespace {
 
-void DrawMenu(Program& p) {
+void DrawMenu(Console& p, const Cycle& cycle) {
   Screen& s = p.screen;
   auto inverse_at = [&](int row, int column, std::string_view text) {
     InverseColours(p);
@@ -42,7 +42,7 @@ void DrawMenu(Program& p) {
   s.Locate(22, 1);
   s.Print("ACTIVE NUMBER OF DEALS/CYCLE (default=10) =");
   NormalColours(p);
-  s.PrintNumber(p.st.SlotCount);
+  s.PrintNumber(cycle.SlotCount);
 }
 
 // A mode still being built (an optional hook) returns straight to the menu.
@@ -53,23 +53,23 @@ Step Enter(const Step& mode) {
 Step MenuLoop(Program& p) {
   for (;;) {
     SetPrompt(p, Prompt::kEscExit);
-    ShowPrompt(p, 25, 1, p.st.TextColour, p.st.HighlightColour);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     const std::string key = ChooseKey(p, "ABCDEFGHIJ\x1b", 1);
     ProgramState& st = p.st;
     switch (key[0]) {
       case 'A':
-        st.GameName = "RANGAM";
-        st.GameFileName = "";
+        st.game.GameName = "RANGAM";
+        st.game.GameFileName = "";
         p.screen.SetCursorVisible(false);
         return p.modes.random_practice;
       case 'B':
-        st.GameName = "GAME1";
-        st.GameFileName = "GAME1.FIL";
+        st.game.GameName = "GAME1";
+        st.game.GameFileName = "GAME1.FIL";
         p.screen.SetCursorVisible(false);
         return p.modes.game1;
       case 'C':
-        st.GameName = "GAME2";
-        st.GameFileName = "GAME2.FIL";
+        st.game.GameName = "GAME2";
+        st.game.GameFileName = "GAME2.FIL";
         p.screen.SetCursorVisible(false);
         return p.modes.game2;
       case 'D':
@@ -79,8 +79,7 @@ Step MenuLoop(Program& p) {
       case 'F':
         return Enter(p.modes.help);
       case 'G':
-        st.DealsPerCycleOnly = true;
-        st.RecordMistakes = false;
+        st.game.RecordMistakes = false;
         p.modes.deals_per_cycle(p);
         continue;
       case 'H':
@@ -101,22 +100,21 @@ Step MenuLoop(Program& p) {
 Step MainMenuKeep(Program& p) {
   NormalColours(p);
   p.screen.Clear();
-  p.st.ContinuousMode = false;
-  p.st.InAuction = false;
-  DrawMenu(p);
+  p.st.game.ContinuousMode = false;
+  p.st.auction.InAuction = false;
+  DrawMenu(p, p.st.cycle);
   return MenuLoop(p);
 }
 
 Step MainMenuFull(Program& p) {
   ProgramState& st = p.st;
-  st.LinkMode = false;
-  st.PartnerSeat = "";
-  st.GameName = "";
-  st.GameFileName = "";
-  st.GameTitle = "";
-  st.MessageBoardUsed = "";
-  st.NextDeal = 0;
-  st.FileSlots = 0;
+  st.link.LinkMode = false;
+  st.game.PartnerSeat = "";
+  st.game.GameName = "";
+  st.game.GameFileName = "";
+  st.game.GameTitle = "";
+  st.cycle.NextDeal = 0;
+  st.game.FileSlots = 0;
   return MainMenuKeep(p);
 }
 

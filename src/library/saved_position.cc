@@ -70,21 +70,21 @@ bool ValidCell(const std::string& cell) { return cell.size() <= 6; }
 
 }  // namespace
 
-std::string PositionPath(const ProgramState& st) {
-  return st.PersonalDirectory + st.GameName;
+std::string PositionPath(const GameSettings& game) {
+  return game.PersonalDirectory + game.GameName;
 }
 
 std::string EncodePosition(const ProgramState& st, bool with_partner_line) {
   TextItemWriter w;
-  if (with_partner_line) w.AddString(st.PartnerName).AddString(st.PartnerSeat).EndLine();
-  w.AddInteger(st.NextDeal)
-      .AddInteger(st.CurrentSlot)
-      .AddInteger(st.SlotCount)
-      .AddString(st.ContinuousMode ? "Continuous" : "")
-      .AddString(st.RecordMistakes ? "Y" : "N")
+  if (with_partner_line) w.AddString(st.game.PartnerName).AddString(st.game.PartnerSeat).EndLine();
+  w.AddInteger(st.cycle.NextDeal)
+      .AddInteger(st.cycle.CurrentSlot)
+      .AddInteger(st.cycle.SlotCount)
+      .AddString(st.game.ContinuousMode ? "Continuous" : "")
+      .AddString(st.game.RecordMistakes ? "Y" : "N")
       .EndLine();
-  for (int s = 1; s <= st.SlotCount; ++s) {
-    const Slot& slot = st.Slots[static_cast<size_t>(s)];
+  for (int s = 1; s <= st.cycle.SlotCount; ++s) {
+    const Slot& slot = st.cycle.Slots[static_cast<size_t>(s)];
     w.AddInteger(slot.ScriptedPending ? 1 : 0)
         .AddInteger(slot.ScriptedBusy ? 1 : 0)
         .AddString(slot.SlotContract)
@@ -97,24 +97,26 @@ std::string EncodePosition(const ProgramState& st, bool with_partner_line) {
     }
   }
   for (int k = 0; k <= 12; ++k) {
-    w.AddInteger(st.PointsHistogram[static_cast<size_t>(k)])
-        .AddInteger(st.SetBandCounts[static_cast<size_t>(k)])
+    w.AddInteger(st.stats.PointsHistogram[static_cast<size_t>(k)])
+        .AddInteger(st.stats.SetBandCounts[static_cast<size_t>(k)])
         .EndLine();
   }
-  w.AddInteger(st.GameCalls)
-      .AddInteger(st.MistakeCount)
-      .AddInteger(static_cast<long>(std::floor(st.BidCount)))
+  w.AddInteger(st.stats.GameCalls)
+      .AddInteger(st.stats.MistakeCount)
+      .AddInteger(static_cast<long>(std::floor(st.stats.BidCount)))
       .EndLine();
   return w.bytes();
 }
 
-bool DecodePosition(std::string_view bytes, bool with_partner_line,
-                    ProgramState& st, std::string* why) {
+std::optional<SavedPosition> DecodePosition(std::string_view bytes,
+                                            bool with_partner_line,
+                                            int deal_count, std::string* why) {
   PositionReader r(bytes);
-  ProgramState next = st;
-  auto fail = [&] {
+  SavedPosition next;
+  next.with_partner_line = with_partner_line;
+  auto fail = [&]() -> std::optional<SavedPosition> {
     if (why) *why = r.why();
-    return false;
+    return std::nullopt;
   };
   if (with_partner_line) {
     if (!r.Line(2) || !r.Text(0, 255, next.PartnerName) ||
@@ -124,8 +126,8 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
   }
   // A library of known size bounds the deal numbers; without one (a tool
   // reading a position alone) any deal number a game can hold is taken.
-  const int deals = st.DealCount > 0 ? st.DealCount : 32766;
-  const int first_next_deal = st.DealCount > 0 ? 1 : 0;
+  const int deals = deal_count > 0 ? deal_count : 32766;
+  const int first_next_deal = deal_count > 0 ? 1 : 0;
   int slot_count = 0;
   std::string continuous, mistakes;
   if (!r.Line(5) || !r.Number(0, first_next_deal, deals + 1, next.NextDeal) ||
@@ -142,7 +144,7 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
   // Only "Y" keeps a record; any other single character (the program
   // writes "N") does not.
   next.RecordMistakes = mistakes == "Y";
-  next.ResizeSlots(slot_count);
+  next.Slots.assign(static_cast<size_t>(slot_count) + 1, Slot{});
   for (int s = 1; s <= slot_count; ++s) {
     Slot& slot = next.Slots[static_cast<size_t>(s)];
     int pending = 0, busy = 0;
@@ -175,12 +177,30 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
     return fail();
   }
   next.BidCount = static_cast<float>(bids);
-  st = std::move(next);
-  return true;
+  return next;
+}
+
+void ApplyPosition(SavedPosition position, GameSettings& game, Cycle& cycle,
+                   Statistics& stats) {
+  if (position.with_partner_line) {
+    game.PartnerName = std::move(position.PartnerName);
+    game.PartnerSeat = std::move(position.PartnerSeat);
+  }
+  game.ContinuousMode = position.ContinuousMode;
+  game.RecordMistakes = position.RecordMistakes;
+  cycle.NextDeal = position.NextDeal;
+  cycle.CurrentSlot = position.CurrentSlot;
+  cycle.SlotCount = position.SlotCount();
+  cycle.Slots = std::move(position.Slots);
+  stats.PointsHistogram = position.PointsHistogram;
+  stats.SetBandCounts = position.SetBandCounts;
+  stats.GameCalls = position.GameCalls;
+  stats.MistakeCount = position.MistakeCount;
+  stats.BidCount = position.BidCount;
 }
 
 bool DecodeGameSettings(std::string_view bytes, bool with_partner_line,
-                        ProgramState& st) {
+                        GameSettings& game, Cycle& cycle) {
   PositionReader r(bytes);
   int slot_count = 0, next_deal = 0, current = 0;
   std::string continuous, mistakes, ignored;
@@ -191,9 +211,9 @@ bool DecodeGameSettings(std::string_view bytes, bool with_partner_line,
       !r.Text(4, 1, mistakes) || (continuous != "" && continuous != "Continuous")) {
     return false;
   }
-  st.ContinuousMode = continuous == "Continuous";
-  st.RecordMistakes = mistakes == "Y";
-  st.ResizeSlots(slot_count);
+  game.ContinuousMode = continuous == "Continuous";
+  game.RecordMistakes = mistakes == "Y";
+  cycle.ResizeSlots(slot_count);
   return true;
 }
 
@@ -201,17 +221,16 @@ namespace {
 
 // The position could not be written: Retry once room is made, or Leave with
 // the earlier position kept. True for Retry.
-bool AskRetrySave(Program& p, const RuntimeFault& fault) {
-  ProgramState& st = p.st;
-  const std::string where = st.PersonalDirectory.empty()
+bool AskRetrySave(Console& p, GameSettings& game, const RuntimeFault& fault) {
+  const std::string where = game.PersonalDirectory.empty()
                                 ? std::string("THE CURRENT DIRECTORY")
-                                : st.PersonalDirectory;
+                                : game.PersonalDirectory;
   std::string line = "POSITION NOT SAVED (ERROR " + std::to_string(fault.code) +
                      ") IN " + where;
   if (line.size() > 80) line = line.substr(0, 77) + "...";
-  ShowLine(p, line, 23, 1, st.TextColour);
+  ShowLine(p, line, 23, 1, p.palette.TextColour);
   ShowLine(p, "MAKE ROOM THERE AND STRIKE R TO RETRY, OR L TO LEAVE WITHOUT SAVING",
-           24, 1, st.TextColour);
+           24, 1, p.palette.TextColour);
   const bool retry = ChooseKey(p, "RL", 1) == "R";
   ClearToLineEnd(p, 23, 1);
   ClearToLineEnd(p, 24, 1);
@@ -220,21 +239,20 @@ bool AskRetrySave(Program& p, const RuntimeFault& fault) {
 
 // What leaving without a save loses: the play since the last save, and the
 // deals bid in this cycle whose results are not in the game file yet.
-void TellNotSaved(Program& p) {
-  ProgramState& st = p.st;
+void TellNotSaved(Console& p, const GameSettings& game, const Cycle& cycle) {
   int unwritten = 0;
-  if (!st.ContinuousMode) {
-    for (int s = 1; s <= st.SlotCount; ++s) {
-      if (!st.Slots[static_cast<size_t>(s)].SlotContract.empty()) ++unwritten;
+  if (!game.ContinuousMode) {
+    for (int s = 1; s <= cycle.SlotCount; ++s) {
+      if (!cycle.Slots[static_cast<size_t>(s)].SlotContract.empty()) ++unwritten;
     }
   }
-  ShowLine(p, "NOT SAVED: THE PLAY OF " + st.GameName +
+  ShowLine(p, "NOT SAVED: THE PLAY OF " + game.GameName +
                   " SINCE ITS LAST SAVE; THAT POSITION IS KEPT.",
-           23, 1, st.TextColour);
+           23, 1, p.palette.TextColour);
   if (unwritten > 0) {
     ShowLine(p, "THE RESULTS OF " + std::to_string(unwritten) +
                     " DEAL(S) BID IN THIS CYCLE ARE NOT RECORDED.",
-             24, 1, st.TextColour);
+             24, 1, p.palette.TextColour);
   } else {
     ClearToLineEnd(p, 24, 1);
   }
@@ -245,22 +263,21 @@ void TellNotSaved(Program& p) {
 
 Step QuitGame(Program& p) {
   ProgramState& st = p.st;
-  if (st.InAuction && st.CurrentSlot >= 1 && st.CurrentSlot <= st.SlotCount) {
-    int cell = 4 * st.AuctionRound + st.AuctionSeat;
+  if (st.auction.InAuction && st.cycle.CurrentSlot >= 1 &&
+      st.cycle.CurrentSlot <= st.cycle.SlotCount) {
+    int cell = 4 * st.auction.AuctionRound + st.auction.AuctionSeat;
     if (cell >= 1 && cell < kAuctionCells) {
-      st.CurrentSlotRef().AuctionCells[static_cast<size_t>(cell)].clear();
+      st.cycle.CurrentSlotRef().AuctionCells[static_cast<size_t>(cell)].clear();
     }
   }
-  st.InAuction = false;
-  if (st.GameFileName.empty()) return kMainMenuFull;
+  st.auction.InAuction = false;
+  if (st.game.GameFileName.empty()) return kMainMenuFull;
 
-  st.BidCount = std::floor(st.BidCount);
-  const bool remote = st.LinkMode;
+  st.stats.BidCount = std::floor(st.stats.BidCount);
+  const bool remote = st.link.LinkMode;
   if (remote) {
-    // Only the side whose user quit tells the partner; a partner's "QUIT"
-    // and a lost link clear the key first.
-    if (p.modes.send_quit &&
-        (st.LastKeyCode == scan::kAltS || st.KeyResult == "\x1b")) {
+    // Only the side whose user quit tells the partner.
+    if (p.modes.send_quit && st.link.quit_by == QuitBy::kUser) {
       p.modes.send_quit(p);
     }
     if (p.modes.close_link) p.modes.close_link(p);
@@ -270,12 +287,12 @@ Step QuitGame(Program& p) {
   const std::string position = EncodePosition(st, remote);
   for (;;) {
     try {
-      WriteFileAtomically(p.disk, PositionPath(st), position);
+      WriteFileAtomically(p.disk, PositionPath(st.game), position);
       break;
     } catch (const RuntimeFault& fault) {
       if (fault.IsOutOfMemory()) throw;
-      if (AskRetrySave(p, fault)) continue;
-      TellNotSaved(p);
+      if (AskRetrySave(p, p.st.game, fault)) continue;
+      TellNotSaved(p, p.st.game, p.st.cycle);
       break;
     }
   }
@@ -286,23 +303,26 @@ Step QuitGame(Program& p) {
 bool ReadPosition(Program& p, ProgramState& st) {
   std::string bytes;
   try {
-    bytes = ReadWholeFile(p.disk, PositionPath(st));
+    bytes = ReadWholeFile(p.disk, PositionPath(st.game));
   } catch (const RuntimeFault&) {
     return false;
   }
   // The position of a remote game begins with the partner line.
-  return DecodePosition(bytes, false, st, nullptr) ||
-         DecodePosition(bytes, true, st, nullptr);
+  auto position = DecodePosition(bytes, false, st.game.DealCount, nullptr);
+  if (!position) position = DecodePosition(bytes, true, st.game.DealCount, nullptr);
+  if (!position) return false;
+  ApplyPosition(std::move(*position), st.game, st.cycle, st.stats);
+  return true;
 }
 
 RestoreResult RestorePosition(Program& p, std::string* kept_as) {
   ProgramState& st = p.st;
   ClearToLineEnd(p, 25, 1);
   PutTextDirect(p, 0, "Processing....Please wait....", 25, 1,
-                AttributeFor(p, st.HighlightColour));
+                AttributeFor(p.palette, p.palette.HighlightColour));
   p.screen.Locate(25, 30);
   p.screen.SetCursorVisible(true);
-  const std::string path = PositionPath(st);
+  const std::string path = PositionPath(st.game);
   std::string bytes;
   try {
     bytes = ReadWholeFile(p.disk, path);
@@ -311,12 +331,15 @@ RestoreResult RestorePosition(Program& p, std::string* kept_as) {
     throw;
   }
   std::string why;
-  if (DecodePosition(bytes, st.LinkMode, st, &why)) {
+  if (auto position =
+          DecodePosition(bytes, st.link.LinkMode, st.game.DealCount, &why)) {
+    ApplyPosition(std::move(*position), st.game, st.cycle, st.stats);
     return RestoreResult::kRestored;
   }
-  DecodeGameSettings(bytes, st.LinkMode, st);
+  DecodeGameSettings(bytes, st.link.LinkMode, st.game, st.cycle);
   // Kept for whoever wants to look at it; the game goes on without it.
-  std::string kept = KeepDamagedFile(p, st.PersonalDirectory, st.GameName, st.GameName);
+  std::string kept = KeepDamagedFile(p.disk, st.game.PersonalDirectory,
+                                     st.game.GameName, st.game.GameName);
   if (kept_as) *kept_as = kept;
   return RestoreResult::kDamaged;
 }

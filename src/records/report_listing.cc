@@ -16,9 +16,14 @@ constexpr int kRowsBeforeScroll = 18;
 
 }  // namespace
 
-ReportListing::ReportListing(Program& p, ReportType type,
+ReportListing::ReportListing(Console& p, Printer& printer,
+                             std::string directory, ReportType type,
                              std::string file_name, bool printing)
-    : p_(p), type_(type), file_name_(std::move(file_name)),
+    : p_(p),
+      printer_(printer),
+      directory_(std::move(directory)),
+      type_(type),
+      file_name_(std::move(file_name)),
       printing_(printing) {}
 
 void ReportListing::Heading() {
@@ -50,7 +55,7 @@ void ReportListing::Heading() {
   p_.screen.SetCursorVisible(false);
   p_.screen.Locate(kFirstRow, 1);
   if (printing_) {
-    p_.printer.BeginJob(p_.st.PersonalDirectory + "PRINTER.TXT");
+    printer_.BeginJob(directory_ + "PRINTER.TXT");
     Print(std::string(kPrinterLineEnd) + PrinterHeading(type_, file_name_));
   }
 }
@@ -93,7 +98,7 @@ void ReportListing::ScreenLine(int count, const std::string& text) {
   HighlightColours(p_);
   p_.screen.PrintAt(row, 1, text);
   if (count > kRowsBeforeScroll) {
-    ScrollWindow(p_, kFirstRow, kLastRow, 1, 80, 1, p_.st.HighlightColour);
+    ScrollWindow(p_, kFirstRow, kLastRow, 1, 80, 1, p_.palette.HighlightColour);
     p_.screen.Locate(kLastRow, 1);
   } else {
     p_.screen.Locate(row + 1, 1);
@@ -106,7 +111,7 @@ void ReportListing::EndOfFile() {
   if (printing_) {
     Print(std::string(1, kFormFeed));
     Flush();
-    p_.printer.EndJob();
+    printer_.EndJob();
   }
 }
 
@@ -114,7 +119,7 @@ void ReportListing::Print(const std::string& bytes) { pending_ += bytes; }
 
 void ReportListing::Flush() {
   if (pending_.empty()) return;
-  p_.printer.Write(pending_);
+  printer_.Write(pending_);
   pending_.clear();
 }
 

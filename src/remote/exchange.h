@@ -25,22 +25,23 @@
 
 namespace korvale {
 
-class Program;
+class Console;
 class Link;
+class Program;
 
 inline constexpr std::string_view kQuitItem = "QUIT";
 
 // The open link of the game; code 25 when it is not open.
 Link& GameLink(Program& p);
 
-void SendCall(Program& p, std::string_view call);
-void SendQuit(Program& p);
+void SendCall(Link& link, std::string_view call);
+void SendQuit(Link& link);
 // The next item, "" for the empty item of a line end. Waits until a
 // complete item has arrived.
-std::string ReadItem(Program& p);
-// The partner's next call for the cell being waited for, or "QUIT" (the
-// key that ended the play is then cleared, so that no "QUIT" goes back).
-std::string ReceiveCall(Program& p);
+std::string ReadItem(Console& p, Link& link);
+// The partner's next call for `cell` of the auction `cells`, or "QUIT".
+std::string ReceiveCall(Console& p, Link& link, const AuctionCellArray& cells,
+                        int cell, char partner_seat);
 
 // Why the partner's `call` cannot go into `cell`: "" when it can.
 std::string CallFault(const AuctionCellArray& cells, int cell,

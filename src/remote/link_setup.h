@@ -10,6 +10,8 @@
 
 #include "frame/run_loop.h"
 #include "remote/link_settings.h"
+#include "frame/console.h"
+#include "frame/program_state.h"
 
 namespace korvale {
 
@@ -25,6 +27,6 @@ int OpenLink(Program& p, const LinkSettings& settings);
 
 // The settings screen: items 1 to 5 changed one at a time, each checked;
 // Escape ends it.
-void SettingsScreen(Program& p, LinkSettings& settings);
+void SettingsScreen(Console& p, LinkSettings& settings);
 
 }  // namespace korvale
