@@ -38,6 +38,11 @@ namespace {
 constexpr int kDeals = 2400;
 constexpr int kRuns = 200;
 
+// The program's own writing of a new game file.
+void InitialiseWhole(Program& p) {
+  InitialiseGameFile(p.disk, p.files, p.st.game);
+}
+
 // The same bytes written record by record: the reference the block write
 // replaces.
 void InitialiseRecordByRecord(Program& p) {
@@ -111,7 +116,7 @@ int main(int argc, char** argv) {
   try {
     HostDisk host(dir);
     auto fresh_host = [&] { std::filesystem::remove(host_file); };
-    Report("host disk, one block + fsync", host, InitialiseGameFile, fresh_host);
+    Report("host disk, one block + fsync", host, InitialiseWhole, fresh_host);
     Report("host disk, record by record + fsync", host, InitialiseRecordByRecord,
            fresh_host);
     Report("host disk, one block, no fsync", host, BlockWithoutSync,
@@ -123,7 +128,7 @@ int main(int argc, char** argv) {
     MemoryDisk memory;
     memory.SetDefaultDrive(-1);
     auto fresh_memory = [&] { memory.SetFile("GAME1.FIL", ""); };
-    Report("memory disk, one block", memory, InitialiseGameFile, fresh_memory);
+    Report("memory disk, one block", memory, InitialiseWhole, fresh_memory);
     Report("memory disk, record by record", memory, InitialiseRecordByRecord,
            fresh_memory);
   } catch (const RuntimeFault& f) {

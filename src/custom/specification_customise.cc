@@ -99,7 +99,7 @@ Step CustomiseSpecifications(Program& p) {
     ShowLine(p, "COLORS CANNOT BE SET WITH A MONOCHROME ADAPTER", 5, 1,
              p.palette.TextColour);
     EnterName(p, edit);
-    EnterDirectory(p);
+    EnterDirectory(p, p.disk, p.st.game);
   } else if (edit.new_record) {
     EnterColours(p, edit);
   } else {
@@ -109,7 +109,7 @@ Step CustomiseSpecifications(Program& p) {
     if (choice == "M") return kMainMenuFull;
     if (choice == "D") {
       ClearToScreenEnd(p, 8, 1);
-      EnterDirectory(p);
+      EnterDirectory(p, p.disk, p.st.game);
     } else {
       EnterColours(p, edit);
     }

@@ -137,8 +137,7 @@ void EnterName(Console& p, SpecsEdit& edit) {
   if (TrimRight(edit.new_name).empty()) edit.new_name = "DEFAULT";
 }
 
-void EnterDirectory(Program& p) {
-  ProgramState& st = p.st;
+void EnterDirectory(Console& p, Disk& disk, GameSettings& game) {
   Screen& s = p.screen;
   for (;;) {
     ShowLine(p,
@@ -147,9 +146,9 @@ void EnterDirectory(Program& p) {
     NormalColours(p);
     ClearToLineEnd(p, 21, 1);
     s.SetCursorVisible(false);
-    PrintGlyphs(p, st.game.PersonalDirectory.empty()
+    PrintGlyphs(p, game.PersonalDirectory.empty()
                        ? "THERE IS NO DRIVE/PATH SPECIFICATION ON FILE"
-                       : st.game.PersonalDirectory);
+                       : game.PersonalDirectory);
     SetPrompt(p, Prompt::kEraseOrWrite);
     ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     for (;;) {
@@ -160,13 +159,13 @@ void EnterDirectory(Program& p) {
         ClearToLineEnd(p, 24, 1);
         HighlightColours(p);
         ClearToLineEnd(p, 22, 1);
-        PrintGlyphs(p, st.game.PersonalDirectory);
+        PrintGlyphs(p, game.PersonalDirectory);
         break;
       }
       const std::string directory = PersonalDirectoryFromEntry(typed);
       // A directory that is not there would fail only at the next game.
-      if (DirectoryExists(p.disk, directory)) {
-        st.game.PersonalDirectory = directory;
+      if (DirectoryExists(disk, directory)) {
+        game.PersonalDirectory = directory;
         ClearToLineEnd(p, 24, 1);
         break;
       }

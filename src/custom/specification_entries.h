@@ -11,6 +11,7 @@
 
 namespace korvale {
 
+class Disk;
 class Program;
 
 // The specification being changed or written.
@@ -27,6 +28,6 @@ void EnterColours(Console& p, SpecsEdit& edit);
 void EnterName(Console& p, SpecsEdit& edit);
 // The personal directory, until N. A directory that cannot be reached is
 // refused and asked again.
-void EnterDirectory(Program& p);
+void EnterDirectory(Console& p, Disk& disk, GameSettings& game);
 
 }  // namespace korvale

@@ -34,9 +34,9 @@ bool Usable(std::optional<RecordFile>& file) {
 // Searches A:, B:, C: for a non-empty DEALREC; returns the drive prefix, or
 // nothing when no drive has one. A drive that is not ready counts as one
 // without the file, and the search goes on with the next drive.
-std::optional<std::string> SearchDrives(Program& p) {
+std::optional<std::string> SearchDrives(Disk& disk) {
   for (const char* prefix : {"A:", "B:", "C:"}) {
-    auto file = Probe(p.disk, std::string(prefix) + "DEALREC", kDealRecordSize);
+    auto file = Probe(disk, std::string(prefix) + "DEALREC", kDealRecordSize);
     if (Usable(file)) return std::string(prefix);
   }
   return std::nullopt;
@@ -71,7 +71,7 @@ void FindDealFiles(Program& p) {
     std::string candidate;
     bool found = true;
     if (st.game.CurrentPath.rfind("A:", 0) == 0) {
-      auto drive = SearchDrives(p);
+      auto drive = SearchDrives(p.disk);
       if (drive) {
         candidate = *drive;
         st.game.PersonalDirectory = candidate;

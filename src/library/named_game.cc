@@ -29,10 +29,9 @@ void ClearStatistics(Statistics& stats) {
 
 // Named games need deals to record: a library that did not open, or holds
 // no deals, is refused before anything is written.
-bool LibraryReady(Program& p) {
-  ProgramState& st = p.st;
-  if (p.files.IsOpen(kDealFile) && p.files.IsOpen(kAwardsFile) &&
-      st.game.DealCount >= 1) {
+bool LibraryReady(Console& p, OpenFiles& files, const GameSettings& game) {
+  if (files.IsOpen(kDealFile) && files.IsOpen(kAwardsFile) &&
+      game.DealCount >= 1) {
     return true;
   }
   ShowLine(p, "NO DEALS TO PLAY - A NAMED GAME NEEDS DEALREC AND AWARDS WITH DEALS",
@@ -60,7 +59,7 @@ Step NewGameSetup(Program& p) {
   InColour(p, p.palette.TextColour).PrintAt(25, 1,
           "INITIALIZING FILE " + st.game.GameFileName + "....PLEASE WAIT...");
   ClearStatistics(st.stats);
-  InitialiseGameFile(p);
+  InitialiseGameFile(p.disk, p.files, p.st.game);
   RegisterStartingDeal(p.files, p.disk, p.st.game, p.st.cycle);
   st.cycle.CurrentSlot = 1;  // a cycle built from the menu starts at its first slot
   BuildCycle(p.st.cycle, p.st.game);
@@ -139,7 +138,7 @@ int EarliestDealOfCycle(const Cycle& cycle, int deal_count) {
 }  // namespace
 
 Step OpenNamedGame(Program& p) {
-  if (!LibraryReady(p)) return kMainMenuFull;
+  if (!LibraryReady(p, p.files, p.st.game)) return kMainMenuFull;
   switch (OpenGameFile(p)) {
     case GameFileState::kExisting: return ResumeGame(p);
     case GameFileState::kDamaged: return DamagedGameFile(p);
@@ -150,7 +149,7 @@ Step OpenNamedGame(Program& p) {
 
 Step AuxiliaryGameScreen(Program& p) {
   ProgramState& st = p.st;
-  if (!LibraryReady(p)) return kMainMenuFull;
+  if (!LibraryReady(p, p.files, p.st.game)) return kMainMenuFull;
   NormalColours(p);
   p.screen.Clear();
   ShowLine(p, "INITIALIZE/PLAY AUXILIARY GAMES:", 1, 1, p.palette.BackColour);

@@ -74,17 +74,18 @@ std::string PositionPath(const GameSettings& game) {
   return game.PersonalDirectory + game.GameName;
 }
 
-std::string EncodePosition(const ProgramState& st, bool with_partner_line) {
+std::string EncodePosition(const GameSettings& game, const Cycle& cycle,
+                           const Statistics& stats, bool with_partner_line) {
   TextItemWriter w;
-  if (with_partner_line) w.AddString(st.game.PartnerName).AddString(st.game.PartnerSeat).EndLine();
-  w.AddInteger(st.cycle.NextDeal)
-      .AddInteger(st.cycle.CurrentSlot)
-      .AddInteger(st.cycle.SlotCount)
-      .AddString(st.game.ContinuousMode ? "Continuous" : "")
-      .AddString(st.game.RecordMistakes ? "Y" : "N")
+  if (with_partner_line) w.AddString(game.PartnerName).AddString(game.PartnerSeat).EndLine();
+  w.AddInteger(cycle.NextDeal)
+      .AddInteger(cycle.CurrentSlot)
+      .AddInteger(cycle.SlotCount)
+      .AddString(game.ContinuousMode ? "Continuous" : "")
+      .AddString(game.RecordMistakes ? "Y" : "N")
       .EndLine();
-  for (int s = 1; s <= st.cycle.SlotCount; ++s) {
-    const Slot& slot = st.cycle.Slots[static_cast<size_t>(s)];
+  for (int s = 1; s <= cycle.SlotCount; ++s) {
+    const Slot& slot = cycle.Slots[static_cast<size_t>(s)];
     w.AddInteger(slot.ScriptedPending ? 1 : 0)
         .AddInteger(slot.ScriptedBusy ? 1 : 0)
         .AddString(slot.SlotContract)
@@ -97,13 +98,13 @@ std::string EncodePosition(const ProgramState& st, bool with_partner_line) {
     }
   }
   for (int k = 0; k <= 12; ++k) {
-    w.AddInteger(st.stats.PointsHistogram[static_cast<size_t>(k)])
-        .AddInteger(st.stats.SetBandCounts[static_cast<size_t>(k)])
+    w.AddInteger(stats.PointsHistogram[static_cast<size_t>(k)])
+        .AddInteger(stats.SetBandCounts[static_cast<size_t>(k)])
         .EndLine();
   }
-  w.AddInteger(st.stats.GameCalls)
-      .AddInteger(st.stats.MistakeCount)
-      .AddInteger(static_cast<long>(std::floor(st.stats.BidCount)))
+  w.AddInteger(stats.GameCalls)
+      .AddInteger(stats.MistakeCount)
+      .AddInteger(static_cast<long>(std::floor(stats.BidCount)))
       .EndLine();
   return w.bytes();
 }
@@ -284,7 +285,7 @@ Step QuitGame(Program& p) {
   }
   // Written whole beside the old position and renamed over it: a full disk
   // or a crash leaves the previous position as it was.
-  const std::string position = EncodePosition(st, remote);
+  const std::string position = EncodePosition(st.game, st.cycle, st.stats, remote);
   for (;;) {
     try {
       WriteFileAtomically(p.disk, PositionPath(st.game), position);

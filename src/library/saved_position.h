@@ -23,8 +23,9 @@ namespace korvale {
 
 class Program;
 
-// The position of `st` as the file holds it.
-std::string EncodePosition(const ProgramState& st, bool with_partner_line);
+// The position of the game as the file holds it.
+std::string EncodePosition(const GameSettings& game, const Cycle& cycle,
+                           const Statistics& stats, bool with_partner_line);
 
 // What a position file holds.
 struct SavedPosition {

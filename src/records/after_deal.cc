@@ -79,7 +79,7 @@ Step SetSummary(Program& p) {
     total += record.points;
   }
   ShowTotal(p.screen, p.palette, 14, 23, total);
-  ExpertComparison(p, total);
+  ExpertComparison(p, p.disk, p.files, p.st.stats, total);
   if (ChooseKey(p, " \x1b", 1) == " ") return p.modes.next_slot_advance;
   // The cycle goes on in continuous mode: its slots hold live auctions, and
   // none of their calls may be lost on the way out.
@@ -95,7 +95,7 @@ Step CycleEnd(Program& p) {
       const int last = full ? first + 9 : st.cycle.SlotCount;
       int total = ContractSummary(p.screen, p.palette, st.cycle, first, last, full ? 3 : 20);
       if (full) {
-        ExpertComparison(p, total);
+        ExpertComparison(p, p.disk, p.files, p.st.stats, total);
         WaitAnyKey(p);
       }
       if (last == st.cycle.SlotCount) break;

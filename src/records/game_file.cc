@@ -126,28 +126,27 @@ GameFileState OpenGameFile(Program& p) {
   return state;
 }
 
-void InitialiseGameFile(Program& p) {
-  ProgramState& st = p.st;
-  const int deals = std::max(st.game.DealCount, 0);
+void InitialiseGameFile(Disk& disk, OpenFiles& files, const GameSettings& game) {
+  const int deals = std::max(game.DealCount, 0);
   std::string block(static_cast<size_t>(deals) * kResultRecordSize, ' ');
   block += kEndMarker;
   block += "  ";
-  const std::string path = st.game.PersonalDirectory + st.game.GameFileName;
-  if (!p.files.IsOpen(kGameFile)) {
-    if (!p.disk.Exists(path)) {
+  const std::string path = game.PersonalDirectory + game.GameFileName;
+  if (!files.IsOpen(kGameFile)) {
+    if (!disk.Exists(path)) {
       // A new file appears whole or not at all: a crash part way never
       // leaves a game file without its marker.
-      WriteFileAtomically(p.disk, path, block);
-      p.files.Open(kGameFile, RecordFile::Open(p.disk, path, OpenMode::kReadWrite,
+      WriteFileAtomically(disk, path, block);
+      files.Open(kGameFile, RecordFile::Open(disk, path, OpenMode::kReadWrite,
                                                kResultRecordSize));
       return;
     }
-    p.files.Open(kGameFile, RecordFile::Open(p.disk, path, OpenMode::kReadWrite,
+    files.Open(kGameFile, RecordFile::Open(disk, path, OpenMode::kReadWrite,
                                              kResultRecordSize));
   }
   // One write of the whole block holds the same bytes as the records
   // written one by one, in a fraction of the time.
-  RecordFile& file = p.files.Get(kGameFile);
+  RecordFile& file = files.Get(kGameFile);
   file.file().WriteAt(0, block.data(), block.size());
   file.Sync();
 }

@@ -65,7 +65,7 @@ GameFileState OpenGameFile(Program& p);
 // the marker are left as they are. The game file is opened as file 6 first
 // when it is not open; an absent one is created whole, through a temporary
 // file renamed into place, so that it never exists without its marker.
-void InitialiseGameFile(Program& p);
+void InitialiseGameFile(Disk& disk, OpenFiles& files, const GameSettings& game);
 
 // Moves a damaged file aside so that nothing in it is lost: renamed to
 // `stem` + ".BAD" in the same directory, or, when that is taken, to the

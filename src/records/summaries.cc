@@ -64,12 +64,12 @@ int ContractSummary(Screen& screen, const Palette& palette,
   return total;
 }
 
-void ExpertComparison(Program& p, int total) {
-  ProgramState& st = p.st;
+void ExpertComparison(Console& p, Disk& disk, OpenFiles& files,
+                      Statistics& stats, int total) {
   const int band = ScoreBand(total);
-  ++st.stats.SetBandCounts[static_cast<size_t>(band)];
+  ++stats.SetBandCounts[static_cast<size_t>(band)];
   int sets = 0;
-  for (int i = 1; i <= 12; ++i) sets += st.stats.SetBandCounts[static_cast<size_t>(i)];
+  for (int i = 1; i <= 12; ++i) sets += stats.SetBandCounts[static_cast<size_t>(i)];
 
   InverseColours(p);
   p.screen.PrintAt(1, 47, "     SALVORA MAGAZINE     ");
@@ -79,16 +79,16 @@ void ExpertComparison(Program& p, int total) {
 
   // A missing MISCDATA or COMMENT (named at start-up) leaves its part of the
   // page empty; the set is counted and the game goes on.
-  p.files.Close(kWorkFile);
+  files.Close(kWorkFile);
   std::unique_ptr<File> miscdata;
   try {
-    miscdata = p.disk.Open("MISCDATA", OpenMode::kRead);
+    miscdata = disk.Open("MISCDATA", OpenMode::kRead);
   } catch (const RuntimeFault& fault) {
     if (!fault.IsAbsent()) throw;
   }
-  if (miscdata) p.files.Open(kWorkFile, std::move(miscdata));
+  if (miscdata) files.Open(kWorkFile, std::move(miscdata));
   std::optional<TextItemReader> experts;
-  if (p.files.IsOpen(kWorkFile)) experts.emplace(p.files.Get(kWorkFile).file());
+  if (files.IsOpen(kWorkFile)) experts.emplace(files.Get(kWorkFile).file());
   for (int i = 1; i <= 12; ++i) {
     std::string label, percentage;
     if (experts) {
@@ -100,22 +100,22 @@ void ExpertComparison(Program& p, int total) {
     p.screen.PrintAt(row, 48, label);
     p.screen.PrintAt(row, 61, percentage);
     p.screen.Locate(row, 68);
-    p.screen.PrintNumber(st.stats.SetBandCounts[static_cast<size_t>(i)]);
+    p.screen.PrintNumber(stats.SetBandCounts[static_cast<size_t>(i)]);
     p.screen.PrintAt(row, 73,
             FormatNumber("###.#",
-                         100.0 * st.stats.SetBandCounts[static_cast<size_t>(i)] / sets));
+                         100.0 * stats.SetBandCounts[static_cast<size_t>(i)] / sets));
   }
-  p.files.Close(kWorkFile);
+  files.Close(kWorkFile);
 
   std::string comment;
   try {
-    p.files.Open(kWorkFile, RecordFile::Open(p.disk, "COMMENT", OpenMode::kRead,
+    files.Open(kWorkFile, RecordFile::Open(disk, "COMMENT", OpenMode::kRead,
                                              kCommentRecordSize));
-    comment = p.files.Get(kWorkFile).Read(band);
+    comment = files.Get(kWorkFile).Read(band);
   } catch (const RuntimeFault& fault) {
     if (!fault.IsAbsent()) throw;
   }
-  p.files.Close(kWorkFile);
+  files.Close(kWorkFile);
   p.screen.Colour(p.palette.TextColour, p.palette.BackColour);
   p.screen.PrintAt(20, 1, comment);
 

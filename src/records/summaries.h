@@ -9,6 +9,8 @@
 
 namespace korvale {
 
+class Disk;
+class OpenFiles;
 class Program;
 
 // The band of a ten-deal total: 1 above 90, 2 for 86-90, ... 11 for 41-45,
@@ -31,6 +33,7 @@ int ContractSummary(Screen& screen, const Palette& palette,
 
 // Counts the ten-deal total in its band and shows the experts' distribution
 // (MISCDATA) beside the user's, with the band's comment (COMMENT).
-void ExpertComparison(Program& p, int total);
+void ExpertComparison(Console& p, Disk& disk, OpenFiles& files,
+                      Statistics& stats, int total);
 
 }  // namespace korvale

@@ -52,9 +52,9 @@ class LinkExchange : public CallExchange {
 
 }  // namespace
 
-Link& GameLink(Program& p) {
-  if (!p.link) throw RuntimeFault(fault::kDeviceFault, "the link is not open");
-  return *p.link;
+Link& GameLink(const std::unique_ptr<Link>& link) {
+  if (!link) throw RuntimeFault(fault::kDeviceFault, "the link is not open");
+  return *link;
 }
 
 void SendCall(Link& link, std::string_view call) { SendItem(link, call); }
@@ -158,8 +158,8 @@ void SendQuitIfOpen(Program& p) {
 
 Step PlayAnySlot(Program& p) {
   if (!p.st.link.LinkMode) return PlaySlot(p);
-  DrawDealScreen(p);
-  LinkExchange exchange(p, GameLink(p));
+  DrawDealScreen(p, p.files, p.st.game, p.st.cycle);
+  LinkExchange exchange(p, GameLink(p.link));
   return PlayRemoteAuction(p, exchange);
 }
 

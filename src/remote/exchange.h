@@ -17,6 +17,7 @@
 // waited for. Anything else is a protocol fault, handled as a lost link
 // (code 25): the position is saved, and row 24 gives the reason.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ class Program;
 inline constexpr std::string_view kQuitItem = "QUIT";
 
 // The open link of the game; code 25 when it is not open.
-Link& GameLink(Program& p);
+Link& GameLink(const std::unique_ptr<Link>& link);
 
 void SendCall(Link& link, std::string_view call);
 void SendQuit(Link& link);

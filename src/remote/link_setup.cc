@@ -139,11 +139,12 @@ bool OpenFailed(Console& p, int code) {
 
 }  // namespace
 
-int OpenLink(Program& p, const LinkSettings& settings) {
-  if (p.link) return fault::kFileAlreadyOpen;
-  if (!p.link_port) return fault::kDeviceUnavailable;
+int OpenLink(LinkPort* port, std::unique_ptr<Link>& link,
+             const LinkSettings& settings) {
+  if (link) return fault::kFileAlreadyOpen;
+  if (!port) return fault::kDeviceUnavailable;
   try {
-    p.link = p.link_port->Open(settings.OptionText());
+    link = port->Open(settings.OptionText());
   } catch (const RuntimeFault& fault) {
     return fault.code;
   }
@@ -248,7 +249,7 @@ Step RemoteSetup(Program& p) {
 
   if (st.cycle.NextDeal == 0) st.cycle.NextDeal = 1;
   for (;;) {
-    const int code = OpenLink(p, settings);
+    const int code = OpenLink(p.link_port, p.link, settings);
     if (code == 0 || code == fault::kFileAlreadyOpen) break;
     if (!OpenFailed(p, code)) {
       p.link.reset();

@@ -183,6 +183,6 @@ class Board {
 
 }  // namespace
 
-void MessageBoard(Program& p) { Board(p, GameLink(p)).Run(); }
+void MessageBoard(Program& p) { Board(p, GameLink(p.link)).Run(); }
 
 }  // namespace korvale

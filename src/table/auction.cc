@@ -224,7 +224,7 @@ Step PlayRemoteAuction(Program& p, CallExchange& link) {
 }
 
 Step PlaySlot(Program& p) {
-  DrawDealScreen(p);
+  DrawDealScreen(p, p.files, p.st.game, p.st.cycle);
   return PlayAuction(p);
 }
 

@@ -29,14 +29,14 @@ std::string ModeText(const GameSettings& game) {
 
 }  // namespace
 
-void DrawDealScreen(Program& p) {
-  ProgramState& st = p.st;
+void DrawDealScreen(Console& p, OpenFiles& files, const GameSettings& game,
+                    Cycle& cycle) {
   NormalColours(p);
   p.screen.Clear();
   InverseColours(p);
   ClearToLineEnd(p, 1, 1);
-  std::string header = st.game.PartnerSeat.empty() ? " CONTRACT BRIDGE BIDDING - " : "";
-  header += ModeText(st.game) + " - " + Screen::NumberForm(st.cycle.SlotCount) +
+  std::string header = game.PartnerSeat.empty() ? " CONTRACT BRIDGE BIDDING - " : "";
+  header += ModeText(game) + " - " + Screen::NumberForm(cycle.SlotCount) +
             "DEALS/CYCLE:";
   p.screen.Print(header);
   p.screen.PrintAt(3, 1, " VUL:");
@@ -44,12 +44,12 @@ void DrawDealScreen(Program& p) {
   p.screen.PrintAt(4, 1, " DLR:");
   p.screen.SetCursorVisible(false);
   HighlightColours(p);
-  const int number = st.cycle.CurrentSlotRef().SlotDealNumber;
-  LoadDeal(p.files, p.st.cycle, number);
-  p.screen.PrintAt(3, 8, st.cycle.CurrentDeal.VulnerabilityText);
+  const int number = cycle.CurrentSlotRef().SlotDealNumber;
+  LoadDeal(files, cycle, number);
+  p.screen.PrintAt(3, 8, cycle.CurrentDeal.VulnerabilityText);
   p.screen.Locate(3, 38);
   p.screen.PrintNumber(number);
-  p.screen.PrintAt(4, 8, st.cycle.CurrentDeal.DealerName);
+  p.screen.PrintAt(4, 8, cycle.CurrentDeal.DealerName);
 }
 
 void ShowHand(Console& p, const Deal& deal, int column, int first_index,

@@ -17,15 +17,19 @@
 namespace korvale {
 
 class Console;
+class OpenFiles;
 class Program;
+struct Cycle;
 struct Deal;
+struct GameSettings;
 
 inline constexpr int kAuctionHandColumn = 16;
 
 // Clears the screen, draws the header and the deal facts, and loads the deal
 // of CurrentSlot into CurrentDeal. Colours are left at HighlightColour on
 // BackColour.
-void DrawDealScreen(Program& p);
+void DrawDealScreen(Console& p, OpenFiles& files, const GameSettings& game,
+                    Cycle& cycle);
 
 // Draws the hand of the deal's holdings first_index..first_index + 3 (1
 // West, 5 East) titled " <name> HAND " at `column`, replacing whatever hand

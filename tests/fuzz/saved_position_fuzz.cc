@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (why.empty()) __builtin_trap();  // a refusal always says why
     return 0;
   }
-  const std::string saved = EncodePosition(st, partner_line);
+  const std::string saved = EncodePosition(st.game, st.cycle, st.stats, partner_line);
   ProgramState again;
   if (!DecodeInto(saved, partner_line, again, &why)) __builtin_trap();
-  if (EncodePosition(again, partner_line) != saved) __builtin_trap();
+  if (EncodePosition(again.game, again.cycle, again.stats, partner_line) != saved) __builtin_trap();
   return 0;
 }

@@ -112,7 +112,7 @@ TEST_F(NamedGameTest, AGameLeftAtTheEndOfItsCycleTakesTheNewDealsPerCycle) {
     saved.cycle.Slots[s].SlotDealNumber = s;
     saved.cycle.Slots[s].SlotContract = "3N E";
   }
-  disk->SetFile("GAME1", EncodePosition(saved, false));
+  disk->SetFile("GAME1", EncodePosition(saved.game, saved.cycle, saved.stats, false));
   disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
   // Option G: 20 deals per cycle; then B resumes.
   auto resumed = Session("g20\rb");
@@ -124,7 +124,7 @@ TEST_F(NamedGameTest, AGameLeftAtTheEndOfItsCycleTakesTheNewDealsPerCycle) {
   // A cycle with calls in progress keeps them whatever option G said.
   saved.cycle.Slots[3].SlotContract = "";
   saved.cycle.Slots[3].AuctionCells[1] = "PassW";
-  disk->SetFile("GAME1", EncodePosition(saved, false));
+  disk->SetFile("GAME1", EncodePosition(saved.game, saved.cycle, saved.stats, false));
   auto kept = Session("g20\rb");
   EXPECT_EQ(kept->st().cycle.SlotCount, 10);
   EXPECT_EQ(kept->st().cycle.CurrentSlot, 3);
@@ -299,7 +299,7 @@ TEST_F(NamedGameTest, ACycleLeftAtItsEndIsNeverSummedUpTwice) {
   ProgramState saved = SavedCycle(1, 11);
   for (int s = 1; s <= 10; ++s) saved.cycle.Slots[s].SlotContract = "3N E";
   saved.stats.SetBandCounts[2] = 1;  // counted when the summary was shown
-  disk->SetFile("GAME1", EncodePosition(saved, false));
+  disk->SetFile("GAME1", EncodePosition(saved.game, saved.cycle, saved.stats, false));
   disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
   auto h = Session("b");
   EXPECT_EQ(h->st().cycle.Slots[1].SlotDealNumber, 11);
@@ -310,7 +310,8 @@ TEST_F(NamedGameTest, ACycleLeftAtItsEndIsNeverSummedUpTwice) {
 
 TEST_F(NamedGameTest, ACycleLeftUnplayedTakesTheNewDealsPerCycleFromItsFirstDeal) {
   // Left straight after its set-up; option G then asks for 4 deals.
-  disk->SetFile("GAME1", EncodePosition(SavedCycle(1, 11), false));
+  disk->SetFile("GAME1", EncodePosition(SavedCycle(1, 11).game, SavedCycle(1, 11).cycle,
+                                       SavedCycle(1, 11).stats, false));
   disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
   auto h = Session("g4\rb");
   ASSERT_EQ(h->st().cycle.SlotCount, 4);
@@ -321,7 +322,7 @@ TEST_F(NamedGameTest, ACycleLeftUnplayedTakesTheNewDealsPerCycleFromItsFirstDeal
   // its deals in the sequence.
   ProgramState refilled = SavedCycle(1, 12);
   refilled.cycle.Slots[1].SlotDealNumber = 11;
-  disk->SetFile("GAME1", EncodePosition(refilled, false));
+  disk->SetFile("GAME1", EncodePosition(refilled.game, refilled.cycle, refilled.stats, false));
   auto again = Session("g4\rb");
   EXPECT_EQ(again->st().cycle.Slots[1].SlotDealNumber, 2);
   EXPECT_EQ(again->st().cycle.NextDeal, 6);
@@ -340,7 +341,7 @@ TEST_F(NamedGameTest, ALostOrDamagedPositionRestartsAtTheFirstUnplayedDeal) {
   saved.cycle.ResizeSlots(5);
   saved.game.ContinuousMode = true;
   saved.game.RecordMistakes = true;
-  std::string bytes = EncodePosition(saved, false);
+  std::string bytes = EncodePosition(saved.game, saved.cycle, saved.stats, false);
   disk->SetFile("GAME1", bytes.substr(0, bytes.size() - 20));
   auto damaged = Session("b ");
   EXPECT_EQ(damaged->st().cycle.Slots[1].SlotDealNumber, 3);

@@ -29,7 +29,6 @@ bool DecodeInto(std::string_view bytes, bool with_partner_line,
   return true;
 }
 
-
 using testing::Harness;
 
 // A game state with something in every field the position holds.
@@ -74,7 +73,7 @@ TEST(SavedPosition, RoundTripsEveryField) {
     ProgramState saved;
     FillGame(saved, slots);
     saved.stats.BidCount = 12;
-    std::string bytes = EncodePosition(saved, false);
+    std::string bytes = EncodePosition(saved.game, saved.cycle, saved.stats, false);
     EXPECT_EQ(Lines(bytes), 1 + 5 * slots + 13 + 1) << slots;
     ProgramState restored;
     restored.game.DealCount = 2400;
@@ -110,7 +109,7 @@ TEST(SavedPosition, LinesAreQuotedCommaSeparatedAndCrLf) {
   FillGame(st, 1);
   st.game.PartnerName = "ANNE";
   st.game.PartnerSeat = "W";
-  std::string bytes = EncodePosition(st, true);
+  std::string bytes = EncodePosition(st.game, st.cycle, st.stats, true);
   EXPECT_EQ(bytes.substr(0, 49),
             "\"ANNE\",\"W\"\r\n2401,1,1,\"Continuous\",\"Y\"\r\n0,1,\"4S W\"");
   EXPECT_NE(bytes.find("\"1 SW\",\"2 H*N\",\"\",\"\""), std::string::npos);
@@ -121,7 +120,7 @@ TEST(SavedPosition, LinesAreQuotedCommaSeparatedAndCrLf) {
 TEST(SavedPosition, DamagedOrShortFilesAreNotTakenAsPositions) {
   ProgramState saved;
   FillGame(saved, 10);
-  const std::string good = EncodePosition(saved, false);
+  const std::string good = EncodePosition(saved.game, saved.cycle, saved.stats, false);
   ProgramState remote_saved = saved;
   remote_saved.game.PartnerName = "BOB";
   remote_saved.game.PartnerSeat = "E";
@@ -130,7 +129,7 @@ TEST(SavedPosition, DamagedOrShortFilesAreNotTakenAsPositions) {
   } cases[] = {
       {"short", good.substr(0, good.size() / 2)},
       {"empty", ""},
-      {"remote file read alone", EncodePosition(remote_saved, true)},
+      {"remote file read alone", EncodePosition(remote_saved.game, remote_saved.cycle, remote_saved.stats, true)},
       {"slot count too big", "1,1,501,\"\",\"N\"\r\n" + good.substr(good.find("\r\n") + 2)},
       {"garbage number", "x1,1,10,\"\",\"N\"" + good.substr(good.find("\r\n"))},
       {"bad deal", [&] {
@@ -214,7 +213,7 @@ TEST_F(QuitGameTest, AFailedSaveOffersRetryOrLeaveAndKeepsTheOldPosition) {
     FaultyDisk& faulty = static_cast<FaultyDisk&>(full.disk());
     FillGame(full.st(), 10);
     full.st().game.PersonalDirectory = "C:";
-    const std::string position = EncodePosition(full.st(), false);
+    const std::string position = EncodePosition(full.st().game, full.st().cycle, full.st().stats, false);
     c.arm(faulty);
     EXPECT_FALSE(full.Run(kQuitGame)) << c.what;
     EXPECT_EQ(testing::Trimmed(full.Row(23)), c.line) << c.what;

@@ -78,7 +78,7 @@ TEST_F(GameFileTest, ANewGameFileHoldsBlankRecordsAndTheEndMarker) {
   EXPECT_FALSE(h.p().files.IsOpen(kGameFile));
   EXPECT_EQ(h.st().ErrorLocation, "");
 
-  InitialiseGameFile(h.p());
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
   EXPECT_TRUE(h.p().files.IsOpen(kGameFile));
   const std::string bytes = memory.Contents(kGame1);
   ASSERT_EQ(bytes.size(), 14406u);
@@ -99,7 +99,7 @@ TEST_F(GameFileTest, InitialisingLeavesRecordsBeyondTheMarkerAlone) {
   h.st().game.DealCount = 3;
   memory.SetFile(kGame1, "4S W" + Bytes({9, 0}) + std::string(30, 'X'));
   EXPECT_EQ(Open(), GameFileState::kDamaged);
-  InitialiseGameFile(h.p());
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
   EXPECT_EQ(memory.Contents(kGame1),
             Blanks(18) + " END  " + std::string(12, 'X'));
 }
@@ -214,7 +214,7 @@ TEST_F(GameFileTest, AFailedOpenLeavesTheLocationTagForTheErrorScreen) {
 TEST_F(GameFileTest, ResultsAreStoredAsFourCharactersAndLittleEndianPoints) {
   h.st().game.DealCount = 20;
   Open();
-  InitialiseGameFile(h.p());
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
   h.st().cycle.ResizeSlots(1);
   struct Case {
     std::string contract;
@@ -260,7 +260,7 @@ TEST_F(GameFileTest, ResultsAreStoredAsFourCharactersAndLittleEndianPoints) {
 TEST_F(GameFileTest, ACycleIsWrittenWholeWithOneSync) {
   h.st().game.DealCount = 10;
   Open();
-  InitialiseGameFile(h.p());
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
   h.st().cycle.ResizeSlots(3);
   Finish(1, 4, "4H E", 10);
   Finish(2, 5, "Pass Out", 0);
@@ -276,7 +276,7 @@ TEST_F(GameFileTest, ACycleIsWrittenWholeWithOneSync) {
 TEST_F(GameFileTest, ADealNumberOutsideTheLibraryNeverReachesTheMarker) {
   h.st().game.DealCount = 3;
   Open();
-  InitialiseGameFile(h.p());
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
   h.st().cycle.ResizeSlots(2);
   Finish(1, 4, "4S W", 10);
   Finish(2, 0, "4S W", 10);
@@ -289,7 +289,7 @@ TEST_F(GameFileTest, ADealNumberOutsideTheLibraryNeverReachesTheMarker) {
 TEST_F(GameFileTest, AFullDiskWhileWritingRaisesCode61) {
   h.st().game.DealCount = 10;
   Open();
-  InitialiseGameFile(h.p());
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
   h.st().cycle.ResizeSlots(1);
   Finish(1, 2, "4S W", 10);
   faulty().FailWritesAfter(0);
@@ -306,7 +306,7 @@ TEST_F(GameFileTest, AFullDiskWhileWritingRaisesCode61) {
   memory.SetFile(kGame1, "");
   Open();
   faulty().FailWritesAfter(40);
-  EXPECT_THROW(InitialiseGameFile(h.p()), RuntimeFault);
+  EXPECT_THROW(InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game), RuntimeFault);
   EXPECT_EQ(memory.Contents(kGame1), Blanks(40));
 
   // A new file is never left without its marker: it is whole or absent.
@@ -315,7 +315,7 @@ TEST_F(GameFileTest, AFullDiskWhileWritingRaisesCode61) {
   memory.Remove(kGame1);
   EXPECT_EQ(Open(), GameFileState::kNew);
   faulty().FailWritesAfter(40);
-  EXPECT_THROW(InitialiseGameFile(h.p()), RuntimeFault);
+  EXPECT_THROW(InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game), RuntimeFault);
   EXPECT_FALSE(memory.HasFile(kGame1));
   EXPECT_FALSE(memory.HasFile("C:\\BRIDGE\\GAME1.$$$"));
 }

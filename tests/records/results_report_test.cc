@@ -159,7 +159,7 @@ TEST_F(ResultsReportTest, PerformanceScreenOfOneFileWithItsSavedPosition) {
   saved.stats.BidCount = 80.5f;
   saved.stats.PointsHistogram[6] = 20;
   saved.stats.PointsHistogram[12] = 5;
-  disk->SetFile("GAME1", EncodePosition(saved, false));
+  disk->SetFile("GAME1", EncodePosition(saved.game, saved.cycle, saved.stats, false));
 
   auto h = Session("iGAME1\r\rn3");
   EXPECT_EQ(h->Text(2, 1, 27), "ANALYSIS FOR FILE(s): GAME1");
@@ -214,7 +214,7 @@ TEST_F(ResultsReportTest, SeveralFilesOrNoPositionUseTheDealsWalked) {
   saved.cycle.NextDeal = 31;
   saved.game.RecordMistakes = true;
   saved.stats.PointsHistogram[0] = 99;
-  disk->SetFile("GAMEONE", EncodePosition(saved, false));
+  disk->SetFile("GAMEONE", EncodePosition(saved.game, saved.cycle, saved.stats, false));
 
   // A list longer than 27 characters pushes everything down one row; no
   // mistakes lines for several files.

@@ -41,7 +41,7 @@ class DealScreenTest : public ::testing::Test {
 
 TEST_F(DealScreenTest, HeaderAndDealFacts) {
   h.screen.WriteCells(20, 1, "left over", 0x07);
-  DrawDealScreen(h.p());
+  DrawDealScreen(h.p(), h.p().files, h.p().st.game, h.p().st.cycle);
   const ProgramState& st = h.st();
   EXPECT_EQ(Trimmed(h.Row(1)),
             " CONTRACT BRIDGE BIDDING -  INDIVIDUAL RANDOM MODE -  10 "
@@ -67,7 +67,7 @@ TEST_F(DealScreenTest, ModeTexts) {
   ProgramState& st = h.st();
   st.game.GameFileName = "TEST.FIL";
   st.game.GameName = "TEST";
-  DrawDealScreen(h.p());
+  DrawDealScreen(h.p(), h.p().files, h.p().st.game, h.p().st.cycle);
   EXPECT_EQ(Trimmed(h.Row(1)),
             " CONTRACT BRIDGE BIDDING - INDIVIDUAL FILE `TEST' -  10 "
             "DEALS/CYCLE:");
@@ -77,7 +77,7 @@ TEST_F(DealScreenTest, ModeTexts) {
   st.cycle.ResizeSlots(1);
   st.cycle.CurrentSlot = 1;
   st.cycle.Slots[1].SlotDealNumber = 1;
-  DrawDealScreen(h.p());
+  DrawDealScreen(h.p(), h.p().files, h.p().st.game, h.p().st.cycle);
   EXPECT_EQ(Trimmed(h.Row(1)),
             " REMOTE TERMINAL FILE `GAME1' WITH ALICE AS WEST -  1 "
             "DEALS/CYCLE:");

@@ -22,7 +22,6 @@ bool DecodeInto(std::string_view bytes, bool with_partner_line,
   return true;
 }
 
-
 // A library of four deals: 1 dealt by North with North's scripted natural
 // spade bid at the cheapest level, 2 dealt by East, 3 by South, 4 by West.
 LibraryFiles FourDeals() {
@@ -85,7 +84,7 @@ GameSources Game1() {
   st.cycle.Slots[2].SlotPoints = 3;
   st.cycle.Slots[3].SlotDealNumber = 4;
   st.cycle.Slots[3].AuctionCells = Cells('W', {"1 NT"});
-  s.position = EncodePosition(st, false);
+  s.position = EncodePosition(st.game, st.cycle, st.stats, false);
   return s;
 }
 
@@ -160,7 +159,7 @@ TEST(PbnExport, RedoubleAndRemotePosition) {
       Cells('W', {"1 H", "D'ble", "ReDbl", "Pass", "Pass", "Pass"});
   st.cycle.Slots[1].SlotContract = "1HXW";
   st.cycle.Slots[1].SlotPoints = 4;
-  s.position = EncodePosition(st, true);
+  s.position = EncodePosition(st.game, st.cycle, st.stats, true);
   std::string error;
   const auto result = ExportGame(s, error);
   ASSERT_TRUE(result) << error;
@@ -201,7 +200,7 @@ TEST(PbnExport, DamagedSourcesAreNamedAndNothingIsInvented) {
   ProgramState st;
   ASSERT_TRUE(DecodeInto(*s.position, false, st, nullptr));
   st.cycle.Slots[1].SlotContract = "4S E";
-  s.position = EncodePosition(st, false);
+  s.position = EncodePosition(st.game, st.cycle, st.stats, false);
   const auto mismatch = ExportGame(s, error);
   ASSERT_TRUE(mismatch);
   EXPECT_EQ(mismatch->with_auction, 1);
