@@ -39,26 +39,31 @@ namespace {
 constexpr int kDeals = 2400;
 constexpr int kRuns = 200;
 
+// The program's own writing of a new game file.
+void InitialiseWhole(Program& p) {
+  InitialiseGameFile(p.disk, p.files, p.st.game);
+}
+
 // The same bytes written record by record: the reference the block write
 // replaces.
 void InitialiseRecordByRecord(Program& p) {
   RecordFile& file = p.files.Get(kGameFile);
-  for (int k = 1; k <= p.st.DealCount; ++k) file.Write(k, "      ");
-  file.Write(p.st.DealCount + 1, " END  ");
+  for (int k = 1; k <= p.st.game.DealCount; ++k) file.Write(k, "      ");
+  file.Write(p.st.game.DealCount + 1, " END  ");
   file.Sync();
 }
 
 // The writes alone, to show how much of the time the sync takes.
 void BlockWithoutSync(Program& p) {
-  std::string block(static_cast<size_t>(p.st.DealCount) * 6, ' ');
+  std::string block(static_cast<size_t>(p.st.game.DealCount) * 6, ' ');
   block += " END  ";
   p.files.Get(kGameFile).file().WriteAt(0, block.data(), block.size());
 }
 
 void RecordsWithoutSync(Program& p) {
   RecordFile& file = p.files.Get(kGameFile);
-  for (int k = 1; k <= p.st.DealCount; ++k) file.Write(k, "      ");
-  file.Write(p.st.DealCount + 1, " END  ");
+  for (int k = 1; k <= p.st.game.DealCount; ++k) file.Write(k, "      ");
+  file.Write(p.st.game.DealCount + 1, " END  ");
 }
 
 void Report(const char* label, Disk& disk, void (*initialise)(Program&),
@@ -69,8 +74,8 @@ void Report(const char* label, Disk& disk, void (*initialise)(Program&),
   FakeClock clock;
   KorvaleHooks hooks;
   Program p(Devices{screen, display, keyboard, clock, disk}, hooks);
-  p.st.DealCount = kDeals;
-  p.st.GameFileName = "GAME1.FIL";
+  p.st.game.DealCount = kDeals;
+  p.st.game.GameFileName = "GAME1.FIL";
 
   std::vector<double> ms;
   for (int run = 0; run < kRuns; ++run) {
@@ -113,7 +118,7 @@ int main(int argc, char** argv) {
   try {
     HostDisk host(dir);
     auto fresh_host = [&] { std::filesystem::remove(host_file); };
-    Report("host disk, one block + fsync", host, InitialiseGameFile, fresh_host);
+    Report("host disk, one block + fsync", host, InitialiseWhole, fresh_host);
     Report("host disk, record by record + fsync", host, InitialiseRecordByRecord,
            fresh_host);
     Report("host disk, one block, no fsync", host, BlockWithoutSync,
@@ -125,7 +130,7 @@ int main(int argc, char** argv) {
     MemoryDisk memory;
     memory.SetDefaultDrive(-1);
     auto fresh_memory = [&] { memory.SetFile("GAME1.FIL", ""); };
-    Report("memory disk, one block", memory, InitialiseGameFile, fresh_memory);
+    Report("memory disk, one block", memory, InitialiseWhole, fresh_memory);
     Report("memory disk, record by record", memory, InitialiseRecordByRecord,
            fresh_memory);
   } catch (const RuntimeFault& f) {

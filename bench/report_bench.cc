@@ -96,14 +96,14 @@ Run OneReport(const std::string& dir, int type, bool printing) {
   KorvaleHooks hooks;
   Program p(Devices{screen, display, keyboard, clock, disk, &printer}, hooks);
   BindRoutes(p.routes);
-  p.st.DealCount = kDeals;
-  p.st.AnalysisFileList = "GAMEA + GAMEB + GAMEC + GAMED + GAMEE";
+  p.st.game.DealCount = kDeals;
+  p.st.report.AnalysisFileList = "GAMEA + GAMEB + GAMEC + GAMED + GAMEE";
   for (int k = 1; k <= 5; ++k) {
-    p.st.FilesToAnalyse[static_cast<size_t>(k)] = std::string(kNames[k - 1]) + ".FIL";
+    p.st.report.FilesToAnalyse[static_cast<size_t>(k)] = std::string(kNames[k - 1]) + ".FIL";
   }
-  p.st.ReportType = type;
-  p.st.ReportFile = 1;
-  p.st.PrintingOn = printing;
+  p.st.report.ReportType = type;
+  p.st.report.ReportFile = 1;
+  p.st.report.PrintingOn = printing;
   if (type != 3) keyboard.TypeText("xxxxx");  // the any-key wait of each file
   const double cpu = CpuMs();
   const auto wall = std::chrono::steady_clock::now();

@@ -128,10 +128,9 @@ int main(int argc, char** argv) {
   program.routes[Route::kPlaySlot] = Step{"CountedPlaySlot", CountedPlaySlot};
   try {
     // A then random practice from the menu; the keys start with "A".
-    program.st.KeyResult.clear();
     RunLoop(program, Step{"Start", [](Program& p) {
                             StartProgram(p);
-                            p.st.GameName = "RANGAM";
+                            p.st.game.GameName = "RANGAM";
                             return Step{"StartRandomPractice",
                                         p.routes[Route::kRandomPractice].run};
                           }});
@@ -140,7 +139,7 @@ int main(int argc, char** argv) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   long scored = 0;
-  for (int count : program.st.PointsHistogram) scored += count;
+  for (int count : program.st.stats.PointsHistogram) scored += count;
   std::printf("visits %ld keys %ld deals_scored %ld output_bytes %ld peak_rss_kib %ld\n",
               visits, keyboard.keys, scored, display.bytes, usage.ru_maxrss);
   return 0;

@@ -25,14 +25,22 @@ namespace korvale {
 void KorvaleHooks::LoadSpecification(Program& p) { korvale::LoadSpecification(p); }
 void KorvaleHooks::FindDealFiles(Program& p) { korvale::FindDealFiles(p); }
 void KorvaleHooks::TitleScreens(Program& p) { korvale::TitleScreens(p); }
-void KorvaleHooks::DealsPerCycle(Program& p) { DealsPerCycleDialogue(p); }
-void KorvaleHooks::StartingDeal(Program& p) { StartingDealDialogue(p); }
+// Option G: the deals per cycle alone, without the mistakes question.
+void KorvaleHooks::DealsPerCycle(Program& p) {
+  DealsPerCycleDialogue(p, p.st.game, p.st.cycle, /*may_leave=*/false,
+                        /*ask_mistakes=*/false);
+}
+void KorvaleHooks::StartingDeal(Program& p) {
+  StartingDealDialogue(p, p.st.game, p.st.cycle, /*may_leave=*/false);
+}
 void KorvaleHooks::RefillSlot(Program& p) { korvale::RefillSlot(p); }
 bool KorvaleHooks::ReadPosition(Program& p, ProgramState& into) {
   return korvale::ReadPosition(p, into);
 }
 void KorvaleHooks::CloseLink(Program& p) { korvale::CloseLink(p); }
-void KorvaleHooks::SendQuit(Program& p) { SendQuitIfOpen(p); }
+void KorvaleHooks::SendQuit(Program& p) {
+  if (p.link) korvale::SendQuit(*p.link);
+}
 void KorvaleHooks::MessageBoard(Program& p) { korvale::MessageBoard(p); }
 
 void BindRoutes(Routes& routes) {

@@ -10,7 +10,7 @@ namespace korvale {
 
 namespace {
 
-void DrawMenu(Program& p) {
+void DrawMenu(Console& p, const Cycle& cycle) {
   Screen& s = p.screen;
   auto inverse_at = [&](int row, int column, std::string_view text) {
     InverseColours(p);
@@ -42,7 +42,7 @@ void DrawMenu(Program& p) {
   s.Locate(22, 1);
   s.Print("ACTIVE NUMBER OF DEALS/CYCLE (default=10) =");
   NormalColours(p);
-  s.PrintNumber(p.st.SlotCount);
+  s.PrintNumber(cycle.SlotCount);
 }
 
 // Options A, B and C: the game each plays and the file that keeps it.
@@ -65,7 +65,7 @@ Step Enter(const Step& mode) {
 Step MenuLoop(Program& p) {
   for (;;) {
     SetPrompt(p, Prompt::kEscExit);
-    ShowPrompt(p, 25, 1, p.st.TextColour, p.st.HighlightColour);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     const std::string key = ChooseKey(p, "ABCDEFGHIJ\x1b", 1);
     ProgramState& st = p.st;
     switch (key[0]) {
@@ -73,8 +73,8 @@ Step MenuLoop(Program& p) {
       case 'B':
       case 'C': {
         const GameOption& option = kGameOptions[key[0] - 'A'];
-        st.GameName = option.game_name;
-        st.GameFileName = option.file_name;
+        st.game.GameName = option.game_name;
+        st.game.GameFileName = option.file_name;
         p.screen.SetCursorVisible(false);
         return p.routes[option.route];
       }
@@ -85,8 +85,7 @@ Step MenuLoop(Program& p) {
       case 'F':
         return Enter(p.routes[Route::kHelp]);
       case 'G':
-        st.DealsPerCycleOnly = true;
-        st.RecordMistakes = false;
+        st.game.RecordMistakes = false;
         p.hooks.DealsPerCycle(p);
         continue;
       case 'H':
@@ -107,22 +106,21 @@ Step MenuLoop(Program& p) {
 Step MainMenuKeep(Program& p) {
   NormalColours(p);
   p.screen.Clear();
-  p.st.ContinuousMode = false;
-  p.st.InAuction = false;
-  DrawMenu(p);
+  p.st.game.ContinuousMode = false;
+  p.st.auction.InAuction = false;
+  DrawMenu(p, p.st.cycle);
   return MenuLoop(p);
 }
 
 Step MainMenuFull(Program& p) {
   ProgramState& st = p.st;
-  st.LinkMode = false;
-  st.PartnerSeat = "";
-  st.GameName = "";
-  st.GameFileName = "";
-  st.GameTitle = "";
-  st.MessageBoardUsed = "";
-  st.NextDeal = 0;
-  st.FileSlots = 0;
+  st.link.LinkMode = false;
+  st.game.PartnerSeat = "";
+  st.game.GameName = "";
+  st.game.GameFileName = "";
+  st.game.GameTitle = "";
+  st.cycle.NextDeal = 0;
+  st.game.FileSlots = 0;
   return MainMenuKeep(p);
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "frame/console.h"
 #include "frame/mode_hooks.h"
 #include "frame/open_files.h"
 #include "frame/program_state.h"
@@ -31,14 +32,12 @@ struct Devices {
   Printer* printer = nullptr;  // none: every print job fails with 25
 };
 
-class Program {
+class Program : public Console {
  public:
   Program(Devices devices, ModeHooks& mode_hooks)
-      : hooks(mode_hooks),
-        screen(devices.screen),
-        display(devices.display),
-        keyboard(devices.keyboard),
-        clock(devices.clock),
+      : Console(devices.screen, devices.display, devices.keyboard,
+                devices.clock),
+        hooks(mode_hooks),
         disk(devices.disk),
         printer(devices.printer ? *devices.printer : UnattachedPrinter()),
         random(static_cast<uint32_t>(devices.clock.SecondsSinceMidnight())) {}
@@ -48,10 +47,6 @@ class Program {
   ModeHooks& hooks;
   OpenFiles files;
 
-  Screen& screen;
-  Display& display;
-  Keyboard& keyboard;
-  Clock& clock;
   Disk& disk;
   Printer& printer;
 
@@ -59,14 +54,6 @@ class Program {
   // is made, so that every run and every draw of a run differs.
   std::mt19937 random;
 
-  // Shows the screen, then waits for the next key (never empty).
-  std::string WaitKey();
-  // A pause of whole seconds with the screen shown; keys stay pending.
-  void Pause(int seconds);
-  // Current position of the prompt pointer in the prompt table.
-  int prompt_pointer = 0;
-  // Set while the driver is installed (between start-up and exit).
-  bool driver_installed = false;
   // The serial port of the machine (null: it has none), and the link of a
   // remote game while it is open.
   LinkPort* link_port = nullptr;

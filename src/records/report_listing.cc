@@ -39,9 +39,14 @@ std::span<const HeadingText> HeadingFor(ReportType type) {
 
 }  // namespace
 
-ReportListing::ReportListing(Program& p, ReportType type,
+ReportListing::ReportListing(Console& p, Printer& printer,
+                             std::string directory, ReportType type,
                              std::string file_name, bool printing)
-    : p_(p), type_(type), file_name_(std::move(file_name)),
+    : p_(p),
+      printer_(printer),
+      directory_(std::move(directory)),
+      type_(type),
+      file_name_(std::move(file_name)),
       printing_(printing) {}
 
 void ReportListing::Heading() {
@@ -59,7 +64,7 @@ void ReportListing::Heading() {
   p_.screen.SetCursorVisible(false);
   p_.screen.Locate(kFirstRow, 1);
   if (printing_) {
-    p_.printer.BeginJob(p_.st.PersonalDirectory + "PRINTER.TXT");
+    printer_.BeginJob(directory_ + "PRINTER.TXT");
     Print(std::string(kPrinterLineEnd) + PrinterHeading(type_, file_name_));
   }
 }
@@ -102,7 +107,7 @@ void ReportListing::ScreenLine(int count, const std::string& text) {
   HighlightColours(p_);
   p_.screen.PrintAt(row, 1, text);
   if (count > kRowsBeforeScroll) {
-    ScrollWindow(p_, kFirstRow, kLastRow, 1, 80, 1, p_.st.HighlightColour);
+    ScrollWindow(p_, kFirstRow, kLastRow, 1, 80, 1, p_.palette.HighlightColour);
     p_.screen.Locate(kLastRow, 1);
   } else {
     p_.screen.Locate(row + 1, 1);
@@ -115,7 +120,7 @@ void ReportListing::EndOfFile() {
   if (printing_) {
     Print(std::string(1, kFormFeed));
     Flush();
-    p_.printer.EndJob();
+    printer_.EndJob();
   }
 }
 
@@ -123,7 +128,7 @@ void ReportListing::Print(const std::string& bytes) { pending_ += bytes; }
 
 void ReportListing::Flush() {
   if (pending_.empty()) return;
-  p_.printer.Write(pending_);
+  printer_.Write(pending_);
   pending_.clear();
 }
 

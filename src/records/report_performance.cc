@@ -14,8 +14,8 @@ namespace {
 
 constexpr size_t kLongFileList = 27;
 
-void Colour(Program& p, int colour) {
-  p.screen.Colour(colour, p.st.BackColour);
+void Colour(Console& p, int colour) {
+  p.screen.Colour(colour, p.palette.BackColour);
 }
 
 double Percent(int part, int whole) { return 100.0 * part / whole; }
@@ -25,7 +25,7 @@ struct Piece {
   int colour;
   std::string text;
 };
-void PrintPieces(Program& p, std::initializer_list<Piece> pieces) {
+void PrintPieces(Console& p, std::initializer_list<Piece> pieces) {
   for (const Piece& piece : pieces) {
     Colour(p, piece.colour);
     p.screen.Print(piece.text);
@@ -34,26 +34,25 @@ void PrintPieces(Program& p, std::initializer_list<Piece> pieces) {
 
 }  // namespace
 
-void ShowPerformance(Program& p, const PerformanceFigures& f,
+void ShowPerformance(Console& p, const PerformanceFigures& f,
                      const ExpertTable& experts) {
-  const ProgramState& st = p.st;
   Screen& s = p.screen;
   NormalColours(p);
   s.Clear();
   InverseColours(p);
   CentreText(p, "KORVALE", 1, 1);
 
-  Colour(p, st.HighlightColour);
+  Colour(p, p.palette.HighlightColour);
   p.screen.PrintAt(2, 1, "ANALYSIS FOR FILE(s): ");
-  Colour(p, st.TextColour);
+  Colour(p, p.palette.TextColour);
   s.Print(f.file_list);
   if (f.file_list.size() > kLongFileList) s.PrintLineEnd();
   const int top = s.CursorRow();  // 2, or 3 after a long file list
   p.screen.PrintAt(top, 49, " SALVORA MAGAZINE  ");
   p.screen.PrintAt(top + 1, 1, "POINTS    ");
-  Colour(p, st.HighlightColour);
+  Colour(p, p.palette.HighlightColour);
   p.screen.PrintAt(top + 1, 49, " `PANELQUEST' ");
-  Colour(p, st.TextColour);
+  Colour(p, p.palette.TextColour);
   p.screen.PrintAt(top + 2, 1, "SCORED     # OF    ");
   p.screen.PrintAt(top + 2, 34, "10-DEAL");
   p.screen.PrintAt(top + 2, 48, "YOUR SCORES");
@@ -68,7 +67,7 @@ void ShowPerformance(Program& p, const PerformanceFigures& f,
   // Row `zero` holds the deals that scored 0; the bands follow on the rows
   // of awards 1 to 12.
   const int zero = top + 4;
-  Colour(p, st.HighlightColour);
+  Colour(p, p.palette.HighlightColour);
   int expert_sets = 0;
   for (int band = 1; band <= 12; ++band) {
     const ExpertBand& e = experts[band];
@@ -93,15 +92,15 @@ void ShowPerformance(Program& p, const PerformanceFigures& f,
   }
 
   const int totals = zero + 13;
-  Colour(p, st.TextColour);
+  Colour(p, p.palette.TextColour);
   p.screen.PrintAt(totals, 10, FormatNumber("####", deals) + " Deals");
   p.screen.PrintAt(totals, 47, FormatNumber("####", sets) + " Sets");
   p.screen.PrintAt(totals, 63, FormatNumber("####", expert_sets) + " Sets");
 
   int row = totals + 1;
   const int counted = f.tally.deals_counted;
-  const int high = st.HighlightColour;
-  const int text = st.TextColour;
+  const int high = p.palette.HighlightColour;
+  const int text = p.palette.TextColour;
   if (f.show_mistakes && counted > 0) {
     s.Locate(row, 1);
     PrintPieces(p, {{high, "You have recorded"},
@@ -135,10 +134,9 @@ void ShowPerformance(Program& p, const PerformanceFigures& f,
                   {high, " per 10 deal set."}});
 }
 
-void ClosingPrompt(Program& p) {
-  const ProgramState& st = p.st;
-  const int text = AttributeFor(p, st.TextColour);
-  const int high = AttributeFor(p, st.HighlightColour);
+void ClosingPrompt(Console& p) {
+  const int text = AttributeFor(p.palette, p.palette.TextColour);
+  const int high = AttributeFor(p.palette, p.palette.HighlightColour);
   ClearToLineEnd(p, 25, 1);
   int column = 1;
   for (auto [piece, attribute] :

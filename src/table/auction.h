@@ -23,10 +23,17 @@
 #include <string_view>
 
 #include "frame/run_loop.h"
+#include "table/contract.h"
 
 namespace korvale {
 
 class Program;
+struct AuctionCursor;
+struct Cycle;
+
+// Whether the auction cell under the cursor already holds a complete call;
+// outside an auction there is no such cell and the answer is no.
+bool CellHoldsCall(const AuctionCursor& auction, const Cycle& cycle);
 
 // The item the partner sends, in place of a call, to end the game.
 inline constexpr std::string_view kQuitItem = "QUIT";
@@ -36,10 +43,11 @@ inline constexpr std::string_view kQuitItem = "QUIT";
 class CallExchange {
  public:
   virtual ~CallExchange() = default;
-  // The partner's next call, empty items skipped; kQuitItem when the
-  // partner has ended the game.
-  virtual std::string ReceiveCall(Program& p) = 0;
-  virtual void SendCall(Program& p, std::string_view call) = 0;
+  // The partner's next call for `cell` of `cells`, empty items skipped;
+  // kQuitItem when the partner has ended the game.
+  virtual std::string ReceiveCall(const AuctionCellArray& cells, int cell,
+                                  char partner_seat) = 0;
+  virtual void SendCall(std::string_view call) = 0;
 };
 
 // The auction of the current slot, played alone, after DrawDealScreen.
