@@ -21,13 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "frame/open_files.h"
 #include "frame/program.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/fake_keyboard.h"
+#include "platform/fakes/fake_keyboard.h"
 #include "platform/host_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/screen.h"
 #include "records/game_file.h"
 
@@ -38,26 +39,31 @@ namespace {
 constexpr int kDeals = 2400;
 constexpr int kRuns = 200;
 
+// The program's own writing of a new game file.
+void InitialiseWhole(Program& p) {
+  InitialiseGameFile(p.disk, p.files, p.st.game);
+}
+
 // The same bytes written record by record: the reference the block write
 // replaces.
 void InitialiseRecordByRecord(Program& p) {
   RecordFile& file = p.files.Get(kGameFile);
-  for (int k = 1; k <= p.st.DealCount; ++k) file.Write(k, "      ");
-  file.Write(p.st.DealCount + 1, " END  ");
+  for (int k = 1; k <= p.st.game.DealCount; ++k) file.Write(k, "      ");
+  file.Write(p.st.game.DealCount + 1, " END  ");
   file.Sync();
 }
 
 // The writes alone, to show how much of the time the sync takes.
 void BlockWithoutSync(Program& p) {
-  std::string block(static_cast<size_t>(p.st.DealCount) * 6, ' ');
+  std::string block(static_cast<size_t>(p.st.game.DealCount) * 6, ' ');
   block += " END  ";
   p.files.Get(kGameFile).file().WriteAt(0, block.data(), block.size());
 }
 
 void RecordsWithoutSync(Program& p) {
   RecordFile& file = p.files.Get(kGameFile);
-  for (int k = 1; k <= p.st.DealCount; ++k) file.Write(k, "      ");
-  file.Write(p.st.DealCount + 1, " END  ");
+  for (int k = 1; k <= p.st.game.DealCount; ++k) file.Write(k, "      ");
+  file.Write(p.st.game.DealCount + 1, " END  ");
 }
 
 void Report(const char* label, Disk& disk, void (*initialise)(Program&),
@@ -66,9 +72,10 @@ void Report(const char* label, Disk& disk, void (*initialise)(Program&),
   NullDisplay display;
   FakeKeyboard keyboard;
   FakeClock clock;
-  Program p(Devices{screen, display, keyboard, clock, disk});
-  p.st.DealCount = kDeals;
-  p.st.GameFileName = "GAME1.FIL";
+  KorvaleHooks hooks;
+  Program p(Devices{screen, display, keyboard, clock, disk}, hooks);
+  p.st.game.DealCount = kDeals;
+  p.st.game.GameFileName = "GAME1.FIL";
 
   std::vector<double> ms;
   for (int run = 0; run < kRuns; ++run) {
@@ -111,7 +118,7 @@ int main(int argc, char** argv) {
   try {
     HostDisk host(dir);
     auto fresh_host = [&] { std::filesystem::remove(host_file); };
-    Report("host disk, one block + fsync", host, InitialiseGameFile, fresh_host);
+    Report("host disk, one block + fsync", host, InitialiseWhole, fresh_host);
     Report("host disk, record by record + fsync", host, InitialiseRecordByRecord,
            fresh_host);
     Report("host disk, one block, no fsync", host, BlockWithoutSync,
@@ -123,7 +130,7 @@ int main(int argc, char** argv) {
     MemoryDisk memory;
     memory.SetDefaultDrive(-1);
     auto fresh_memory = [&] { memory.SetFile("GAME1.FIL", ""); };
-    Report("memory disk, one block", memory, InitialiseGameFile, fresh_memory);
+    Report("memory disk, one block", memory, InitialiseWhole, fresh_memory);
     Report("memory disk, record by record", memory, InitialiseRecordByRecord,
            fresh_memory);
   } catch (const RuntimeFault& f) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "frame/program.h"
 #include "library/saved_position.h"
 #include "platform/clock.h"
@@ -56,14 +57,15 @@ int main(int argc, char** argv) {
   NullDisplay display;
   NoKeys keyboard;
   FakeClock clock;
-  Program p(Devices{screen, display, keyboard, clock, disk});
+  KorvaleHooks hooks;
+  Program p(Devices{screen, display, keyboard, clock, disk}, hooks);
   ProgramState& st = p.st;
-  st.GameName = "GAME1";
-  st.GameFileName = "GAME1.FIL";
-  st.DealCount = 2400;
-  st.ResizeSlots(500);
+  st.game.GameName = "GAME1";
+  st.game.GameFileName = "GAME1.FIL";
+  st.game.DealCount = 2400;
+  st.cycle.ResizeSlots(500);
   for (int s = 1; s <= 500; ++s) {
-    Slot& slot = st.Slots[static_cast<size_t>(s)];
+    Slot& slot = st.cycle.Slots[static_cast<size_t>(s)];
     slot.SlotDealNumber = s;
     slot.SlotContract = s % 2 ? "4S W" : "";
     for (int c = 1; c <= 20; ++c) slot.AuctionCells[static_cast<size_t>(c)] = "PassN";
@@ -75,9 +77,9 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     QuitGame(p);
     saves.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
-    st.ResizeSlots(10);
+    st.cycle.ResizeSlots(10);
     start = std::chrono::steady_clock::now();
-    if (RestorePosition(p) != RestoreResult::kRestored || st.SlotCount != 500) {
+    if (RestorePosition(p) != RestoreResult::kRestored || st.cycle.SlotCount != 500) {
       std::fprintf(stderr, "position_bench: the position did not come back\n");
       return 1;
     }

@@ -24,7 +24,7 @@
 #include "frame/program.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/fake_keyboard.h"
+#include "platform/fakes/fake_keyboard.h"
 #include "platform/host_disk.h"
 #include "platform/printer_host.h"
 #include "platform/screen.h"
@@ -93,16 +93,17 @@ Run OneReport(const std::string& dir, int type, bool printing) {
   NullDisplay display;
   FakeKeyboard keyboard;
   FakeClock clock;
-  Program p(Devices{screen, display, keyboard, clock, disk, &printer});
-  InstallModes(p);
-  p.st.DealCount = kDeals;
-  p.st.AnalysisFileList = "GAMEA + GAMEB + GAMEC + GAMED + GAMEE";
+  KorvaleHooks hooks;
+  Program p(Devices{screen, display, keyboard, clock, disk, &printer}, hooks);
+  BindRoutes(p.routes);
+  p.st.game.DealCount = kDeals;
+  p.st.report.AnalysisFileList = "GAMEA + GAMEB + GAMEC + GAMED + GAMEE";
   for (int k = 1; k <= 5; ++k) {
-    p.st.FilesToAnalyse[static_cast<size_t>(k)] = std::string(kNames[k - 1]) + ".FIL";
+    p.st.report.FilesToAnalyse[static_cast<size_t>(k)] = std::string(kNames[k - 1]) + ".FIL";
   }
-  p.st.ReportType = type;
-  p.st.ReportFile = 1;
-  p.st.PrintingOn = printing;
+  p.st.report.ReportType = type;
+  p.st.report.ReportFile = 1;
+  p.st.report.PrintingOn = printing;
   if (type != 3) keyboard.TypeText("xxxxx");  // the any-key wait of each file
   const double cpu = CpuMs();
   const auto wall = std::chrono::steady_clock::now();

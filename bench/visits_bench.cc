@@ -19,7 +19,7 @@
 #include "frame/startup.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/screen.h"
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/terminal_caps.h"
@@ -122,24 +122,24 @@ int main(int argc, char** argv) {
   RenderingDisplay display;
   GeneratedKeyboard keyboard;
   FakeClock clock;
-  Program program(Devices{screen, display, keyboard, clock, disk});
-  InstallModes(program);
-  program.modes.play_slot = Step{"CountedPlaySlot", CountedPlaySlot};
+  KorvaleHooks hooks;
+  Program program(Devices{screen, display, keyboard, clock, disk}, hooks);
+  BindRoutes(program.routes);
+  program.routes[Route::kPlaySlot] = Step{"CountedPlaySlot", CountedPlaySlot};
   try {
     // A then random practice from the menu; the keys start with "A".
-    program.st.KeyResult.clear();
     RunLoop(program, Step{"Start", [](Program& p) {
                             StartProgram(p);
-                            p.st.GameName = "RANGAM";
+                            p.st.game.GameName = "RANGAM";
                             return Step{"StartRandomPractice",
-                                        p.modes.random_practice.run};
+                                        p.routes[Route::kRandomPractice].run};
                           }});
   } catch (const Done&) {
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   long scored = 0;
-  for (int count : program.st.PointsHistogram) scored += count;
+  for (int count : program.st.stats.PointsHistogram) scored += count;
   std::printf("visits %ld keys %ld deals_scored %ld output_bytes %ld peak_rss_kib %ld\n",
               visits, keyboard.keys, scored, display.bytes, usage.ru_maxrss);
   return 0;

@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     SystemClock clock;
     Screen screen;
     HostPrinter printer(disk);
-    Program program(Devices{screen, terminal, terminal, clock, disk, &printer});
+    KorvaleHooks hooks;
+    Program program(Devices{screen, terminal, terminal, clock, disk, &printer}, hooks);
     HostLinkPort link_port(disk.DeviceSetting("COM1"), disk.DeviceSetting("COM2"));
     program.link_port = &link_port;
     RunKorvale(program);

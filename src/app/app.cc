@@ -22,47 +22,54 @@
 
 namespace korvale {
 
-void InstallModes(Program& p) {
-  Modes& m = p.modes;
-  m.load_specification = LoadSpecification;
-  m.title_screens = TitleScreens;
-  m.find_deal_files = FindDealFiles;
-  m.random_practice = kStartRandomPractice;
-  m.game1 = kOpenNamedGame;
-  m.game2 = kOpenNamedGame;
-  m.auxiliary_games = kAuxiliaryGameScreen;
-  m.refill_slot = RefillSlot;
-  m.deals_per_cycle = DealsPerCycleDialogue;
-  m.starting_deal = StartingDealDialogue;
-  m.help = kHelpScreens;
-  m.customisation = kCustomiseSpecifications;
+void KorvaleHooks::LoadSpecification(Program& p) { korvale::LoadSpecification(p); }
+void KorvaleHooks::FindDealFiles(Program& p) { korvale::FindDealFiles(p); }
+void KorvaleHooks::TitleScreens(Program& p) { korvale::TitleScreens(p); }
+// Option G: the deals per cycle alone, without the mistakes question.
+void KorvaleHooks::DealsPerCycle(Program& p) {
+  DealsPerCycleDialogue(p, p.st.game, p.st.cycle, /*may_leave=*/false,
+                        /*ask_mistakes=*/false);
+}
+void KorvaleHooks::StartingDeal(Program& p) {
+  StartingDealDialogue(p, p.st.game, p.st.cycle, /*may_leave=*/false);
+}
+void KorvaleHooks::RefillSlot(Program& p) { korvale::RefillSlot(p); }
+bool KorvaleHooks::ReadPosition(Program& p, ProgramState& into) {
+  return korvale::ReadPosition(p, into);
+}
+void KorvaleHooks::CloseLink(Program& p) { korvale::CloseLink(p); }
+void KorvaleHooks::SendQuit(Program& p) {
+  if (p.link) korvale::SendQuit(*p.link);
+}
+void KorvaleHooks::MessageBoard(Program& p) { korvale::MessageBoard(p); }
 
-  m.remote_terminal = kRemoteSetup;
-  m.close_link = CloseLink;
-  m.send_quit = SendQuitIfOpen;
-  m.message_board = MessageBoard;
+void BindRoutes(Routes& routes) {
+  routes[Route::kRandomPractice] = kStartRandomPractice;
+  routes[Route::kGame1] = kOpenNamedGame;
+  routes[Route::kGame2] = kOpenNamedGame;
+  routes[Route::kAuxiliaryGames] = kAuxiliaryGameScreen;
+  routes[Route::kRemoteTerminal] = kRemoteSetup;
+  routes[Route::kHelp] = kHelpScreens;
+  routes[Route::kResultsSummary] = kResultsSummary;
+  routes[Route::kCustomisation] = kCustomiseSpecifications;
 
-  m.play_slot = kPlayAnySlot;
-  m.next_slot = kNextSlot;
-  m.next_slot_advance = kNextSlotAdvance;
-  m.score_contract = kScoreContract;
-  m.after_deal = kAfterDeal;
-  m.cycle_end = kCycleEnd;
-  m.new_cycle = kNewCycle;
-  m.quit_game = kQuitGame;
-  m.results_summary = kResultsSummary;
-  m.print_retry = kReportPrintRetry;
-  m.read_position = ReadPosition;
-  // Still to be filled by the modes being built: remote_terminal and
-  // close_link (remote play).
+  routes[Route::kNextSlotAdvance] = kNextSlotAdvance;
+  routes[Route::kPlaySlot] = kPlayAnySlot;
+  routes[Route::kScoreContract] = kScoreContract;
+  routes[Route::kAfterDeal] = kAfterDeal;
+  routes[Route::kCycleEnd] = kCycleEnd;
 
-  if (std::string missing = MissingRoutes(m); !missing.empty()) {
+  routes[Route::kQuitGame] = kQuitGame;
+  routes[Route::kNewCycle] = kNewCycle;
+  routes[Route::kPrintRetry] = kReportPrintRetry;
+
+  if (std::string missing = MissingRoutes(routes); !missing.empty()) {
     throw UnsetRoute(missing);
   }
 }
 
 void RunKorvale(Program& p) {
-  InstallModes(p);
+  BindRoutes(p.routes);
   RunLoop(p, kStartProgram);
 }
 

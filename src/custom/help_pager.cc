@@ -27,8 +27,8 @@ void ShowBytes(Screen& s, std::string_view text) {
 
 class Pager {
  public:
-  Pager(Program& p, bool in_catalogue)
-      : p_(p), file_(p.files.Get(kTextFile)), in_catalogue_(in_catalogue) {}
+  Pager(Console& p, RecordFile& text_file, bool in_catalogue)
+      : p_(p), file_(text_file), in_catalogue_(in_catalogue) {}
 
   void Run(int line) {
     bool new_page = true;
@@ -86,7 +86,6 @@ class Pager {
 
   void Show(const std::string& text) {
     Screen& s = p_.screen;
-    const ProgramState& st = p_.st;
     switch (KindOf(text)) {
       case HelpLineKind::kHeading:
         heading_ = TrimRight(std::string_view(text).substr(1));
@@ -95,7 +94,7 @@ class Pager {
         CentreText(p_, std::string_view(heading_), 1, 1);
         break;
       case HelpLineKind::kTextColour:
-        s.Colour(st.TextColour, st.BackColour);
+        s.Colour(p_.palette.TextColour, p_.palette.BackColour);
         ShowBytes(s, " " + text.substr(1, 78));
         s.PrintLineEnd();
         break;
@@ -107,8 +106,8 @@ class Pager {
         for (int piece = 0;; ++piece) {
           const size_t end = text.find('%', start);
           if (piece > 0) {
-            s.Colour(piece % 2 == 1 ? st.TextColour : st.HighlightColour,
-                     st.BackColour);
+            s.Colour(piece % 2 == 1 ? p_.palette.TextColour : p_.palette.HighlightColour,
+                     p_.palette.BackColour);
           }
           ShowBytes(s, std::string_view(text).substr(
                            start, end == std::string::npos ? end : end - start));
@@ -132,18 +131,17 @@ class Pager {
   // The page-end prompt and its answer: the space bar, or outside the
   // catalogue also PgUp or PgDn.
   std::string PageEndKey() {
-    const ProgramState& st = p_.st;
     NormalColours(p_);
     ClearToLineEnd(p_, 25, 1);
-    InColour(p_, st.TextColour).PrintAt(25, 1, " STRIKE THE ");
-    InColour(p_, st.HighlightColour).Print(" SPACE BAR ");
+    InColour(p_, p_.palette.TextColour).PrintAt(25, 1, " STRIKE THE ");
+    InColour(p_, p_.palette.HighlightColour).Print(" SPACE BAR ");
     if (!in_catalogue_) {
-      InColour(p_, st.TextColour).Print(" or ");
-      InColour(p_, st.HighlightColour).Print(" PgUp ");
-      InColour(p_, st.TextColour).Print(" or ");
-      InColour(p_, st.HighlightColour).Print(" PgDn ");
+      InColour(p_, p_.palette.TextColour).Print(" or ");
+      InColour(p_, p_.palette.HighlightColour).Print(" PgUp ");
+      InColour(p_, p_.palette.TextColour).Print(" or ");
+      InColour(p_, p_.palette.HighlightColour).Print(" PgDn ");
     }
-    InColour(p_, st.TextColour).Print(" TO CONTINUE");
+    InColour(p_, p_.palette.TextColour).Print(" TO CONTINUE");
     const std::string allowed = in_catalogue_ ? " " : kPgUp + kPgDn + " ";
     // The allowed set holds the scan codes of PgUp and PgDn as characters:
     // the letters I and Q typed alone are no page keys.
@@ -155,7 +153,7 @@ class Pager {
 
   char SubMenuKey() {
     SetPrompt(p_, Prompt::kEscExit);
-    ShowPrompt(p_, 25, 1, p_.st.TextColour, p_.st.HighlightColour);
+    ShowPrompt(p_, 25, 1, p_.palette.TextColour, p_.palette.HighlightColour);
     return ChooseKey(p_, "123456\x1b", 1)[0];
   }
 
@@ -182,7 +180,7 @@ class Pager {
     }
   }
 
-  Program& p_;
+  Console& p_;
   RecordFile& file_;
   bool in_catalogue_;
   std::string heading_;
@@ -190,8 +188,9 @@ class Pager {
 
 }  // namespace
 
-void ShowHelpFrom(Program& p, int first_line, bool in_catalogue) {
-  Pager(p, in_catalogue).Run(first_line);
+void ShowHelpFrom(Console& p, RecordFile& text_file, int first_line,
+                  bool in_catalogue) {
+  Pager(p, text_file, in_catalogue).Run(first_line);
 }
 
 }  // namespace korvale

@@ -14,19 +14,19 @@ namespace korvale {
 
 namespace {
 
-void InverseLine(Program& p, std::string_view text) {
+void InverseLine(Console& p, std::string_view text) {
   InverseColours(p);
   p.screen.Print(text);
   p.screen.PrintLineEnd();
 }
 
-void TopicLine(Program& p, const HelpTopic& topic) {
-  InColour(p, p.st.TextColour).Print(std::string{' ', topic.key, '.', ' '});
-  InColour(p, p.st.HighlightColour).Print(topic.title);
+void TopicLine(Console& p, const HelpTopic& topic) {
+  InColour(p, p.palette.TextColour).Print(std::string{' ', topic.key, '.', ' '});
+  InColour(p, p.palette.HighlightColour).Print(topic.title);
   p.screen.PrintLineEnd();
 }
 
-void DrawHelpMenu(Program& p) {
+void DrawHelpMenu(Console& p) {
   Screen& s = p.screen;
   NormalColours(p);
   s.Clear();
@@ -41,7 +41,7 @@ void DrawHelpMenu(Program& p) {
   s.PrintLineEnd();
   for (size_t i = 3; i < kHelpTopics.size(); ++i) TopicLine(p, kHelpTopics[i]);
   s.PrintLineEnd();
-  const int highlight = p.st.HighlightColour, text = p.st.TextColour;
+  const int highlight = p.palette.HighlightColour, text = p.palette.TextColour;
   InColour(p, highlight).Print("STRIKE ");
   InColour(p, text).Print(" `J' ");
   InColour(p, highlight).Print(" FOR A DESCRIPTION OF OTHER ");
@@ -55,14 +55,14 @@ Step HelpScreens(Program& p) {
   if (!FindHelpFile(p)) return kMainMenuFull;
   DrawHelpMenu(p);
   SetPrompt(p, Prompt::kEscExit);
-  ShowPrompt(p, 25, 1, p.st.TextColour, p.st.HighlightColour);
+  ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
   const char key = ChooseKey(p, "ABCDEFGHIJ\x1b", 1)[0];
   if (key == kEscape) {
     p.files.Close(kTextFile);
     p.keyboard.SetLockState(lock::kNum);
     return kMainMenuFull;
   }
-  ShowHelpFrom(p, FirstLineOf(key), key == 'J');
+  ShowHelpFrom(p, p.files.Get(kTextFile), FirstLineOf(key), key == 'J');
   p.files.Close(kTextFile);
   return kHelpScreens;
 }

@@ -13,12 +13,11 @@ namespace korvale {
 
 namespace {
 
-void ShowStoredSpecifications(Program& p,
+void ShowStoredSpecifications(Console& p,
                               const std::vector<SpecsRecord>& listed) {
-  ProgramState& st = p.st;
   Screen& s = p.screen;
-  ShowLine(p, " FILE NUMBER ", 3, 3, st.BackColour);
-  ShowLine(p, " FILE NAME ", 3, 20, st.BackColour);
+  ShowLine(p, " FILE NUMBER ", 3, 3, p.palette.BackColour);
+  ShowLine(p, " FILE NAME ", 3, 20, p.palette.BackColour);
   for (int n = 1; n <= static_cast<int>(listed.size()); ++n) {
     NormalColours(p);
     s.Locate(3 + n, 10);
@@ -32,12 +31,11 @@ void ShowStoredSpecifications(Program& p,
 // The record to change or write, or 0 when none is typed. A number beyond
 // the first free record would leave a gap that ends the list before it, so
 // it is refused.
-int ChooseRecordNumber(Program& p, int first_free) {
-  ProgramState& st = p.st;
+int ChooseRecordNumber(Console& p, int first_free) {
   ShowLine(p, "ENTER THE NUMBER OF THE FILE TO BE CHANGED/WRITTEN   _", 18, 1,
-           st.HighlightColour);
+           p.palette.HighlightColour);
   ShowLine(p, "TO WRITE A NEW SPECIFICATION ENTER THE NEXT HIGHER NUMBER", 25, 1,
-           st.TextColour);
+           p.palette.TextColour);
   for (;;) {
     const std::string typed = EditTextField(p, "123456789", 18, 54, 1);
     if (typed.empty()) return 0;
@@ -49,22 +47,23 @@ int ChooseRecordNumber(Program& p, int first_free) {
 
 // The record as it is written: on a monochrome display a stored record
 // keeps its own colours, since none could be chosen.
-SpecsRecord RecordToWrite(const ProgramState& st, const SpecsEdit& edit) {
+SpecsRecord RecordToWrite(const Palette& palette, const GameSettings& game,
+                          const SpecsEdit& edit) {
   SpecsRecord out;
   out.name = edit.new_name;
-  if (st.MonochromeAdapter && !edit.new_record) {
+  if (palette.MonochromeAdapter && !edit.new_record) {
     out.text_colour = edit.stored.text_colour;
     out.back_colour = edit.stored.back_colour;
     out.highlight_colour = edit.stored.highlight_colour;
     out.highlight_colour2 = edit.stored.highlight_colour2;
   } else {
-    out.text_colour = st.TextColour;
-    out.back_colour = st.BackColour;
-    out.highlight_colour = st.HighlightColour;
-    out.highlight_colour2 = st.HighlightColour2;
+    out.text_colour = palette.TextColour;
+    out.back_colour = palette.BackColour;
+    out.highlight_colour = palette.HighlightColour;
+    out.highlight_colour2 = palette.HighlightColour2;
   }
   out.border_colour = out.back_colour;
-  out.directory = st.PersonalDirectory;
+  out.directory = game.PersonalDirectory;
   return out;
 }
 
@@ -75,7 +74,7 @@ Step CustomiseSpecifications(Program& p) {
   NormalColours(p);
   p.screen.Clear();
   ShowLine(p, "CURRENT COLOR AND DRIVE/PATH SPECIFICATIONS ON FILE ARE:", 1, 1,
-           st.TextColour);
+           p.palette.TextColour);
   RecordFile specs = OpenSpecs(p.disk, /*read_only_will_do=*/false);
   const std::vector<SpecsRecord> listed = ListedSpecifications(specs);
   ShowStoredSpecifications(p, listed);
@@ -89,33 +88,33 @@ Step CustomiseSpecifications(Program& p) {
   edit.new_name = edit.stored.name;
   // From here on the chosen record is in force, whatever follows.
   if (edit.new_record) {
-    st.PersonalDirectory = "";
+    st.game.PersonalDirectory = "";
   } else {
-    ApplySpecification(st, edit.stored);
+    ApplySpecification(p.palette, st.game, edit.stored);
   }
 
-  if (st.MonochromeAdapter) {
+  if (p.palette.MonochromeAdapter) {
     NormalColours(p);
     p.screen.Clear();
     ShowLine(p, "COLORS CANNOT BE SET WITH A MONOCHROME ADAPTER", 5, 1,
-             st.TextColour);
+             p.palette.TextColour);
     EnterName(p, edit);
-    EnterDirectory(p);
+    EnterDirectory(p, p.disk, p.st.game);
   } else if (edit.new_record) {
     EnterColours(p, edit);
   } else {
     SetPrompt(p, Prompt::kChangeSpecs);
-    ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     const std::string choice = ChooseKey(p, "CDM", 1);
     if (choice == "M") return kMainMenuFull;
     if (choice == "D") {
       ClearToScreenEnd(p, 8, 1);
-      EnterDirectory(p);
+      EnterDirectory(p, p.disk, p.st.game);
     } else {
       EnterColours(p, edit);
     }
   }
-  WriteSpecsRecord(specs, edit.number, RecordToWrite(st, edit),
+  WriteSpecsRecord(specs, edit.number, RecordToWrite(p.palette, st.game, edit),
                    edit.new_record);
   return kMainMenuFull;
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr int kColourColumn = 60;
 
 // Prints bytes from a file at the cursor, each as its glyph, and moves on.
-void PrintGlyphs(Program& p, std::string_view text) {
+void PrintGlyphs(Console& p, std::string_view text) {
   Screen& s = p.screen;
   const int row = s.CursorRow();
   const int column = s.CursorColumn();
@@ -26,13 +26,12 @@ void PrintGlyphs(Program& p, std::string_view text) {
   s.Locate(row, column + static_cast<int>(text.size()));
 }
 
-void ShowColourOptions(Program& p) {
-  ProgramState& st = p.st;
+void ShowColourOptions(Console& p) {
   Screen& s = p.screen;
   for (int row = 2; row <= 12; ++row) ClearToLineEnd(p, row, 1);
   ShowLine(p, " SET/CHANGE PROGRAM DISPLAY COLORS AND/OR PERSONAL SUBDIRECTORY ",
-           1, 1, st.BackColour);
-  ShowLine(p, "COLOR OPTIONS ARE:", 3, 1, st.HighlightColour);
+           1, 1, p.palette.BackColour);
+  ShowLine(p, "COLOR OPTIONS ARE:", 3, 1, p.palette.HighlightColour);
   const std::vector<std::string>& names = ColourNames();
   for (int colour = 0; colour < 16; ++colour) {
     const int typed = colour + 1;
@@ -49,18 +48,18 @@ void ShowColourOptions(Program& p) {
       number = " " + std::to_string(typed) + ".  ";
     }
     s.Locate(row, column);
-    s.Colour(st.TextColour, st.BackColour);
+    s.Colour(p.palette.TextColour, p.palette.BackColour);
     s.Print(number);
     // A name in the background colour would not be seen.
-    const bool hidden = colour == st.BackColour || colour == st.BackColour + 8;
-    s.Colour(hidden ? st.TextColour : colour, st.BackColour);
+    const bool hidden = colour == p.palette.BackColour || colour == p.palette.BackColour + 8;
+    s.Colour(hidden ? p.palette.TextColour : colour, p.palette.BackColour);
     s.Print(names[static_cast<size_t>(colour)]);
   }
   SetPrompt(p, Prompt::kEraseOrWrite);
-  ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+  ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
 }
 
-void DrawColourRow(Program& p, int row, std::string_view label, int colour,
+void DrawColourRow(Console& p, int row, std::string_view label, int colour,
                    std::string_view range, int length) {
   Screen& s = p.screen;
   ClearToLineEnd(p, row, 1);
@@ -77,7 +76,7 @@ void DrawColourRow(Program& p, int row, std::string_view label, int colour,
 
 // One colour field: typed as 1 to `highest`, stored one lower. An empty
 // entry keeps the colour; a number out of range beeps and is asked again.
-int EnterColour(Program& p, int row, std::string_view allowed, int length,
+int EnterColour(Console& p, int row, std::string_view allowed, int length,
                 int highest, int colour) {
   for (;;) {
     const std::string typed =
@@ -95,33 +94,31 @@ int EnterColour(Program& p, int row, std::string_view allowed, int length,
 
 }  // namespace
 
-void EnterColours(Program& p, SpecsEdit& edit) {
-  ProgramState& st = p.st;
+void EnterColours(Console& p, SpecsEdit& edit) {
   for (;;) {
     ClearToLineEnd(p, 18, 1);
     ShowColourOptions(p);
     EnterName(p, edit);
-    DrawColourRow(p, 15, "SELECT FOREGROUND COLOR (CURRENT =", st.TextColour,
+    DrawColourRow(p, 15, "SELECT FOREGROUND COLOR (CURRENT =", p.palette.TextColour,
                   ") - TYPE (1 to 8)", 1);
-    DrawColourRow(p, 16, "SELECT BACKGROUND COLOR (CURRENT =", st.BackColour,
+    DrawColourRow(p, 16, "SELECT BACKGROUND COLOR (CURRENT =", p.palette.BackColour,
                   ") - TYPE (1 to 8)", 1);
     DrawColourRow(p, 17, "SELECT TEXT COLOR #1    (CURRENT =",
-                  st.HighlightColour, ") - TYPE (1 to 16)", 2);
-    st.TextColour = EnterColour(p, 15, "12345678", 1, 8, st.TextColour);
-    st.BackColour = EnterColour(p, 16, "12345678", 1, 8, st.BackColour);
-    st.HighlightColour =
-        EnterColour(p, 17, "0123456789", 2, 16, st.HighlightColour);
+                  p.palette.HighlightColour, ") - TYPE (1 to 16)", 2);
+    p.palette.TextColour = EnterColour(p, 15, "12345678", 1, 8, p.palette.TextColour);
+    p.palette.BackColour = EnterColour(p, 16, "12345678", 1, 8, p.palette.BackColour);
+    p.palette.HighlightColour =
+        EnterColour(p, 17, "0123456789", 2, 16, p.palette.HighlightColour);
     SetPrompt(p, Prompt::kChanges);
-    ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     if (ChooseKey(p, "YN", 1) == "N") return;
   }
 }
 
-void EnterName(Program& p, SpecsEdit& edit) {
-  ProgramState& st = p.st;
+void EnterName(Console& p, SpecsEdit& edit) {
   Screen& s = p.screen;
   ShowLine(p, "ENTER THE DESIRED SPECIFICATION NAME (CURRENT = ", 14, 1,
-           st.HighlightColour);
+           p.palette.HighlightColour);
   NormalColours(p);
   s.Locate(14, 49);
   PrintGlyphs(p, TrimRight(edit.stored.name));
@@ -133,52 +130,51 @@ void EnterName(Program& p, SpecsEdit& edit) {
     edit.new_name = edit.stored.name;
     std::string shown = TrimRight(edit.new_name);
     shown.resize(kSpecsNameLength, ' ');
-    PutTextDirect(p, 0, shown, 14, 63, AttributeFor(p, st.HighlightColour));
+    PutTextDirect(p, 0, shown, 14, 63, AttributeFor(p.palette, p.palette.HighlightColour));
   } else {
     edit.new_name = typed;
   }
   if (TrimRight(edit.new_name).empty()) edit.new_name = "DEFAULT";
 }
 
-void EnterDirectory(Program& p) {
-  ProgramState& st = p.st;
+void EnterDirectory(Console& p, Disk& disk, GameSettings& game) {
   Screen& s = p.screen;
   for (;;) {
     ShowLine(p,
              "SELECT DRIVE/PATH FOR PERSONAL BIDDING RECORD. CURRENT DRIVE/PATH IS -",
-             20, 1, st.HighlightColour);
+             20, 1, p.palette.HighlightColour);
     NormalColours(p);
     ClearToLineEnd(p, 21, 1);
     s.SetCursorVisible(false);
-    PrintGlyphs(p, st.PersonalDirectory.empty()
+    PrintGlyphs(p, game.PersonalDirectory.empty()
                        ? "THERE IS NO DRIVE/PATH SPECIFICATION ON FILE"
-                       : st.PersonalDirectory);
+                       : game.PersonalDirectory);
     SetPrompt(p, Prompt::kEraseOrWrite);
-    ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     for (;;) {
       HighlightColours(p);
       const std::string typed =
-          EditTextField(p, st.Digits + st.Letters + "\\:.", 22, 1, 63);
+          EditTextField(p, p.entry.Digits + p.entry.Letters + "\\:.", 22, 1, 63);
       if (typed.empty()) {
         ClearToLineEnd(p, 24, 1);
         HighlightColours(p);
         ClearToLineEnd(p, 22, 1);
-        PrintGlyphs(p, st.PersonalDirectory);
+        PrintGlyphs(p, game.PersonalDirectory);
         break;
       }
       const std::string directory = PersonalDirectoryFromEntry(typed);
       // A directory that is not there would fail only at the next game.
-      if (DirectoryExists(p.disk, directory)) {
-        st.PersonalDirectory = directory;
+      if (DirectoryExists(disk, directory)) {
+        game.PersonalDirectory = directory;
         ClearToLineEnd(p, 24, 1);
         break;
       }
       s.Beep();
       ShowLine(p, "DIRECTORY NOT FOUND - TYPE ANOTHER OR ESC", 24, 1,
-               st.TextColour);
+               p.palette.TextColour);
     }
     SetPrompt(p, Prompt::kChanges);
-    ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     if (ChooseKey(p, "YN", 1) == "N") return;
   }
 }

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "custom/specs_record.h"
+#include "frame/console.h"
+#include "frame/program_state.h"
 
 namespace korvale {
 
+class Disk;
 class Program;
 
 // The specification being changed or written.
@@ -20,11 +23,11 @@ struct SpecsEdit {
 };
 
 // Colour options, name, the three colours, then "any changes?" until N.
-void EnterColours(Program& p, SpecsEdit& edit);
+void EnterColours(Console& p, SpecsEdit& edit);
 // The name; an empty entry keeps the stored name, an empty name is DEFAULT.
-void EnterName(Program& p, SpecsEdit& edit);
+void EnterName(Console& p, SpecsEdit& edit);
 // The personal directory, until N. A directory that cannot be reached is
 // refused and asked again.
-void EnterDirectory(Program& p);
+void EnterDirectory(Console& p, Disk& disk, GameSettings& game);
 
 }  // namespace korvale

@@ -15,18 +15,18 @@ int InRangeOr(int value, int high, int fallback) {
   return value >= 0 && value <= high ? value : fallback;
 }
 
-void SetMonochromeColours(ProgramState& st) {
-  st.TextColour = 7;
-  st.BackColour = 0;
-  st.BorderColour = 0;
-  st.HighlightColour = 7;
-  st.HighlightColour2 = 7;
+void SetMonochromeColours(Palette& palette) {
+  palette.TextColour = 7;
+  palette.BackColour = 0;
+  palette.BorderColour = 0;
+  palette.HighlightColour = 7;
+  palette.HighlightColour2 = 7;
 }
 
 // Shows the listed specifications and returns the number of the one chosen.
-int ChooseSpecification(Program& p, const std::vector<SpecsRecord>& listed) {
+int ChooseSpecification(Console& p, const std::vector<SpecsRecord>& listed) {
   Screen& s = p.screen;
-  SetDefaultColours(p.st);
+  SetDefaultColours(p.palette);
   NormalColours(p);
   s.Clear();
   s.Print("SELECT THE DESIRED COLOR/DRIVE/PATH SPECIFICATION");
@@ -42,33 +42,34 @@ int ChooseSpecification(Program& p, const std::vector<SpecsRecord>& listed) {
     s.WriteCells(3 + n, 17, listed[n - 1].name, s.CurrentAttr());
     allowed += static_cast<char>('0' + n);
   }
-  ShowLine(p, "SELECT THE DESIRED SPECIFICATION", 25, 1, p.st.TextColour);
+  ShowLine(p, "SELECT THE DESIRED SPECIFICATION", 25, 1, p.palette.TextColour);
   return ChooseKey(p, allowed, 1)[0] - '0';
 }
 
 }  // namespace
 
-void SetDefaultColours(ProgramState& st) {
-  st.TextColour = 7;
-  st.BackColour = 1;
-  st.BorderColour = 1;
-  st.HighlightColour = 14;
+void SetDefaultColours(Palette& palette) {
+  palette.TextColour = 7;
+  palette.BackColour = 1;
+  palette.BorderColour = 1;
+  palette.HighlightColour = 14;
 }
 
-void ApplySpecification(ProgramState& st, const SpecsRecord& record) {
-  st.TextColour = InRangeOr(record.text_colour, 15, 7);
-  st.BackColour = InRangeOr(record.back_colour, 7, 1);
-  st.BorderColour = InRangeOr(record.border_colour, 15, 1);
-  st.HighlightColour = InRangeOr(record.highlight_colour, 15, 14);
-  st.HighlightColour2 = InRangeOr(record.highlight_colour2, 15, 0);
-  if (record.Blank()) SetDefaultColours(st);
-  if (st.MonochromeAdapter) SetMonochromeColours(st);
-  st.PersonalDirectory = TrimRight(record.directory);
+void ApplySpecification(Palette& palette, GameSettings& game,
+                        const SpecsRecord& record) {
+  palette.TextColour = InRangeOr(record.text_colour, 15, 7);
+  palette.BackColour = InRangeOr(record.back_colour, 7, 1);
+  palette.BorderColour = InRangeOr(record.border_colour, 15, 1);
+  palette.HighlightColour = InRangeOr(record.highlight_colour, 15, 14);
+  palette.HighlightColour2 = InRangeOr(record.highlight_colour2, 15, 0);
+  if (record.Blank()) SetDefaultColours(palette);
+  if (palette.MonochromeAdapter) SetMonochromeColours(palette);
+  game.PersonalDirectory = TrimRight(record.directory);
 }
 
 void LoadSpecification(Program& p) {
   ProgramState& st = p.st;
-  st.MonochromeAdapter = QueryVideo(p).kind == VideoKind::kMonochrome;
+  p.palette.MonochromeAdapter = QueryVideo(p).kind == VideoKind::kMonochrome;
   st.ErrorLocation = "SPECS";
   try {
     RecordFile specs = OpenSpecs(p.disk, /*read_only_will_do=*/true);
@@ -77,11 +78,11 @@ void LoadSpecification(Program& p) {
       const std::vector<SpecsRecord> listed = ListedSpecifications(specs);
       if (!listed.empty()) chosen = ChooseSpecification(p, listed);
     }
-    ApplySpecification(st, DecodeSpecsRecord(specs.Read(chosen)));
+    ApplySpecification(p.palette, p.st.game, DecodeSpecsRecord(specs.Read(chosen)));
   } catch (const RuntimeFault& fault) {
     // The trap shows the fault; start-up then goes on with the defaults,
     // since the deal files are still to be found.
-    ApplySpecification(st, SpecsRecord{});
+    ApplySpecification(p.palette, p.st.game, SpecsRecord{});
     if (p.error_handler) p.error_handler(p, fault);
   }
   st.ErrorLocation = "";

@@ -7,17 +7,19 @@
 namespace korvale {
 
 class Program;
-struct ProgramState;
+struct GameSettings;
+struct Palette;
 
 // Default colours, for a record without a name: text 7 on blue 1, border 1,
 // highlight 14.
-void SetDefaultColours(ProgramState& st);
+void SetDefaultColours(Palette& palette);
 
 // Makes the record's colours and directory the current ones. A record
 // without a name gets the default colours (its second highlight colour is
 // kept); a colour outside its range (a damaged record) gets its default; a
 // monochrome display always gets the monochrome colours.
-void ApplySpecification(ProgramState& st, const SpecsRecord& record);
+void ApplySpecification(Palette& palette, GameSettings& game,
+                        const SpecsRecord& record);
 
 // Start-up: decides whether the display is monochrome, opens SPECS
 // (creating it empty), lets the user choose when it holds more than one

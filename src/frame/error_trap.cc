@@ -11,58 +11,52 @@ namespace korvale {
 namespace {
 
 // The files opened for one operation; the deal files and the game file stay.
-void CloseWorkFiles(Program& p) {
-  for (int number : {kLinkFile, kWorkFile, kTextFile}) p.files.Close(number);
+void CloseWorkFiles(OpenFiles& files) {
+  for (int number : {kLinkFile, kWorkFile, kTextFile}) files.Close(number);
 }
 
 Step CommunicationLost(Program& p, const RuntimeFault& fault) {
   ProgramState& st = p.st;
   const std::string what = fault.reason.empty() ? "COMMUNICATION LOST" : fault.reason;
-  ShowLine(p, what + " - STRIKE ANY KEY TO SAVE POSITION", 24, 1, st.TextColour);
+  ShowLine(p, what + " - STRIKE ANY KEY TO SAVE POSITION", 24, 1, p.palette.TextColour);
   WaitAnyKey(p);
-  // QuitGame empties the cell being entered; the key is cleared so that no
-  // "QUIT" goes to a partner who can no longer hear it.
+  // QuitGame empties the cell being entered; no "QUIT" goes to a partner
+  // who can no longer hear it.
   p.files.Close(kLinkFile);
-  if (p.modes.close_link) p.modes.close_link(p);
-  st.KeyResult = "";
-  st.LastKeyCode = 0;
-  return p.modes.quit_game;
+  p.hooks.CloseLink(p);
+  st.link.quit_by = QuitBy::kLinkLost;
+  return p.routes[Route::kQuitGame];
 }
 
 Step DiskFull(Program& p) {
   ProgramState& st = p.st;
-  ShowLine(p, "DISK FULL - REPLACE DISKETTE IN DRIVE ", 24, 1, st.TextColour);
+  ShowLine(p, "DISK FULL - REPLACE DISKETTE IN DRIVE ", 24, 1, p.palette.TextColour);
   // An empty personal directory is the current one: it is named, not left
   // as "DRIVE .". A long host path keeps its end, which tells most.
-  std::string where = st.PersonalDirectory.empty()
+  std::string where = st.game.PersonalDirectory.empty()
                           ? p.disk.DirectoryName("")
-                          : st.PersonalDirectory;
+                          : st.game.PersonalDirectory;
   constexpr size_t kRoom = 80 - 39;  // columns 39-80, the full stop included
   if (where.size() + 1 > kRoom) where = "..." + where.substr(where.size() - (kRoom - 4));
-  PutTextDirect(p, 0, where + ".", 24, 39, AttributeFor(p, st.TextColour));
+  PutTextDirect(p, 0, where + ".", 24, 39, AttributeFor(p.palette, p.palette.TextColour));
   WaitAnyKey(p);
   return kMainMenuKeep;
 }
 
 Step OutOfMemory(Program& p) {
   ShowLine(p, "YOU DO NOT HAVE ENOUGH MEMORY TO PLAY THE REQUESTED DEALS/CYCLE",
-           23, 1, p.st.TextColour);
-  ShowLine(p, "IT IS NECESSARY TO REBOOT THE PROGRAM", 24, 1, p.st.TextColour);
+           23, 1, p.palette.TextColour);
+  ShowLine(p, "IT IS NECESSARY TO REBOOT THE PROGRAM", 24, 1, p.palette.TextColour);
   WaitAnyKey(p);
   return kExitProgram;
 }
 
 Step PrinterNotOn(Program& p) {
   ShowLine(p, "PRINTER NOT ON - DO YOU WANT TO CONTINUE? (Y/N)", 25, 1,
-           p.st.TextColour);
-  if (ChooseKey(p, "YN", 1) == "Y" && p.modes.print_retry.IsSet()) return p.modes.print_retry;
-  p.st.PrintingOn = false;
+           p.palette.TextColour);
+  if (ChooseKey(p, "YN", 1) == "Y" && p.routes[Route::kPrintRetry].IsSet()) return p.routes[Route::kPrintRetry];
+  p.st.report.PrintingOn = false;
   return kMainMenuKeep;
-}
-
-Step NoSavedPosition(Program& p) {
-  if (p.st.NextDeal == 0) p.st.NextDeal = 1;
-  return p.modes.new_cycle;
 }
 
 Step GeneralRecovery(Program& p, const RuntimeFault& fault) {
@@ -84,7 +78,7 @@ Step GeneralRecovery(Program& p, const RuntimeFault& fault) {
   s.PrintLineEnd();
   s.Print("OTHERWISE REPORT ABOVE MESSAGE AND CIRCUMSTANCES TO VORNEX SOFTWARE.");
   WaitAnyKey(p);
-  CloseWorkFiles(p);
+  CloseWorkFiles(p.files);
   return kMainMenuFull;
 }
 
@@ -94,22 +88,19 @@ void InstallErrorTrap(Program& p) { p.error_handler = HandleError; }
 
 Step HandleError(Program& p, const RuntimeFault& fault) {
   ProgramState& st = p.st;
-  if (st.LinkMode && fault.IsDeviceFailure()) {
+  if (st.link.LinkMode && fault.IsDeviceFailure()) {
     return CommunicationLost(p, fault);
   }
   if (fault.IsDiskFull()) return DiskFull(p);
   if (fault.IsOutOfMemory()) return OutOfMemory(p);
   if (fault.IsPrinterFailure()) return PrinterNotOn(p);
-  // Only a missing position starts a new cycle; any other missing file
-  // (MISCDATA, COMMENT) is a failure the user must see.
-  if (fault.IsFileNotFound() && st.RestoringPosition) {
-    st.RestoringPosition = false;
-    return NoSavedPosition(p);
-  }
+  // A missing position is no fault: RestorePosition reports it. Any
+  // missing file that reaches the trap (MISCDATA, COMMENT) is a failure the
+  // user must see.
   if (fault.IsDiskNotReady()) {
     // The drive searches handle their own drives; elsewhere a drive that is
     // not ready returns silently to the menu.
-    CloseWorkFiles(p);
+    CloseWorkFiles(p.files);
     return kMainMenuFull;
   }
   return GeneralRecovery(p, fault);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/keys.h"
-#include "frame/program.h"
+#include "frame/console.h"
 #include "frame/prompts.h"
 #include "frame/screen_services.h"
 #include "platform/keyboard.h"
@@ -20,21 +20,21 @@ std::string Scans(std::initializer_list<int> codes) {
   return s;
 }
 
-void ShowCursorAt(Program& p, int row, int column) {
+void ShowCursorAt(Console& p, int row, int column) {
   p.screen.Locate(row, column);
   p.screen.SetCursorVisible(true);
 }
 
-bool InsertModeOn(Program& p) {
+bool InsertModeOn(Console& p) {
   uint8_t state = p.keyboard.LockState();
   return state == 128 || state == 192;
 }
 
 }  // namespace
 
-void FillKeyFilterTable(Program& p) {
+void FillKeyFilterTable(Console& p) {
   const std::string enter_escape{kEnter, kEscape};
-  auto& t = p.st.KeyFilterTable;
+  auto& t = p.entry.KeyFilterTable;
   t[kModeDigits] = {'0', '9', enter_escape, true, 0, 0, ""};
   t[kModeLevel] = {'1', '7', "pPdDrR" + enter_escape, true, scan::kF1,
                    scan::kF10, Scans({scan::kAltS})};
@@ -43,9 +43,9 @@ void FillKeyFilterTable(Program& p) {
   t[kModeText] = {'0', 'z', enter_escape, true, 0, 0, ""};
 }
 
-FilteredKey ReadFilteredKey(Program& p, int mode) {
+FilteredKey ReadFilteredKey(Console& p, int mode) {
   const KeyFilterRow& row =
-      p.st.KeyFilterTable.at(static_cast<size_t>(std::clamp(mode, 1, 4)));
+      p.entry.KeyFilterTable.at(static_cast<size_t>(std::clamp(mode, 1, 4)));
   for (;;) {
     std::string key = p.WaitKey();
     if (key[0] == '\0' && key.size() == 2) {
@@ -72,7 +72,7 @@ FilteredKey ReadFilteredKey(Program& p, int mode) {
   }
 }
 
-std::string EditTextField(Program& p, std::string_view allowed, int row, int column,
+std::string EditTextField(Console& p, std::string_view allowed, int row, int column,
                    int length) {
   const int first = column;
   const int last = column + length - 1;
@@ -86,7 +86,7 @@ std::string EditTextField(Program& p, std::string_view allowed, int row, int col
   }
   if (length > 2) {
     SetPrompt(p, Prompt::kEditHelp);
-    ShowPrompt(p, 25, 1, p.st.TextColour, p.st.HighlightColour2);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour2);
   }
   ShowCursorAt(p, row, cursor);
 
@@ -166,21 +166,9 @@ std::string EditTextField(Program& p, std::string_view allowed, int row, int col
   return text;
 }
 
-bool CurrentCellHoldsCall(const Program& p) {
-  const ProgramState& st = p.st;
-  if (!st.InAuction) return false;
-  if (st.CurrentSlot < 1 || st.CurrentSlot >= static_cast<int>(st.Slots.size())) {
-    return false;
-  }
-  int index = 4 * st.AuctionRound + st.AuctionSeat;
-  if (index < 1 || index >= kAuctionCells) return false;
-  return st.Slots[static_cast<size_t>(st.CurrentSlot)].AuctionCells
-             [static_cast<size_t>(index)].size() > 3;
-}
-
 namespace {
 
-std::optional<std::string> EditFieldLeaving(Program& p, const FieldSpec& field,
+std::optional<std::string> EditFieldLeaving(Console& p, const FieldSpec& field,
                                             bool may_leave) {
   const int first = field.column;
   const int last = field.column + field.length - 1;
@@ -220,14 +208,14 @@ std::optional<std::string> EditFieldLeaving(Program& p, const FieldSpec& field,
       p.screen.Beep();
       p.screen.Locate(field.row, cursor);
     }
-    if (CurrentCellHoldsCall(p)) {
+    if (field.cell_holds_call) {
       p.screen.Beep();
       continue;
     }
     p.screen.PrintAt(field.row, cursor, key.form);
     if (cursor > last_filled) last_filled = cursor;
     if (last_filled == last && cursor == last) {
-      if (field.context != 7) full = true;
+      if (!field.overtype_last_quietly) full = true;
       p.screen.Locate(field.row, cursor);
     } else {
       ++cursor;
@@ -248,11 +236,11 @@ std::optional<std::string> EditFieldLeaving(Program& p, const FieldSpec& field,
 
 }  // namespace
 
-std::string EditField(Program& p, const FieldSpec& field) {
+std::string EditField(Console& p, const FieldSpec& field) {
   return *EditFieldLeaving(p, field, false);
 }
 
-std::optional<std::string> EditFieldOrLeave(Program& p, const FieldSpec& field) {
+std::optional<std::string> EditFieldOrLeave(Console& p, const FieldSpec& field) {
   return EditFieldLeaving(p, field, true);
 }
 

@@ -8,13 +8,13 @@
 
 namespace korvale {
 
-class Program;
+class Console;
 
 // Input modes of the key-filter table.
 enum FieldModeId { kModeDigits = 1, kModeLevel = 2, kModeStrain = 3, kModeText = 4 };
 
 // Fills the key-filter table rows 1-4 as at start-up.
-void FillKeyFilterTable(Program& p);
+void FillKeyFilterTable(Console& p);
 
 struct FilteredKey {
   int code = 0;      // character code as typed, or the scan code
@@ -23,12 +23,12 @@ struct FilteredKey {
 };
 
 // Waits for a key the mode accepts; every other key beeps.
-FilteredKey ReadFilteredKey(Program& p, int mode);
+FilteredKey ReadFilteredKey(Console& p, int mode);
 
 // The text-field editor with cursor keys and insert mode. The field is
 // `length` cells from (row, column); returns the text entered ("" when
 // blank). allowed lists the accepted characters as capitals.
-std::string EditTextField(Program& p, std::string_view allowed, int row, int column,
+std::string EditTextField(Console& p, std::string_view allowed, int row, int column,
                    int length);
 
 // The left-to-right field editor driven by the key-filter table. The caller
@@ -38,15 +38,16 @@ struct FieldSpec {
   int row = 1;
   int column = 1;
   int length = 1;
-  int context = 0;  // 1 while a call is entered, 7 on the link settings
+  // A digit field whose last cell may be typed over without a beep once it
+  // is full (the link settings, where a value is corrected in place).
+  bool overtype_last_quietly = false;
+  // The auction cell being entered already holds a complete call: every
+  // key that would be typed beeps instead.
+  bool cell_holds_call = false;
 };
-std::string EditField(Program& p, const FieldSpec& field);
+std::string EditField(Console& p, const FieldSpec& field);
 // EditField for a question that may be left: Escape on a field with nothing
 // in it gives none (Escape on a filled field still erases it).
-std::optional<std::string> EditFieldOrLeave(Program& p, const FieldSpec& field);
-
-// Whether the auction cell being entered holds a complete call; outside an
-// auction there is no such cell and the answer is no.
-bool CurrentCellHoldsCall(const Program& p);
+std::optional<std::string> EditFieldOrLeave(Console& p, const FieldSpec& field);
 
 }  // namespace korvale

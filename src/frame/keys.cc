@@ -1,6 +1,6 @@
 #include "frame/keys.h"
 
-#include "frame/program.h"
+#include "frame/console.h"
 #include "frame/prompts.h"
 
 namespace korvale {
@@ -27,7 +27,7 @@ std::string UpperKey(std::string key) {
   return key;
 }
 
-std::string ChooseKey(Program& p, std::string_view allowed, int count) {
+std::string ChooseKey(Console& p, std::string_view allowed, int count) {
   std::string collected;
   for (;;) {
     std::string key = UpperKey(p.WaitKey());
@@ -41,9 +41,9 @@ std::string ChooseKey(Program& p, std::string_view allowed, int count) {
   }
 }
 
-void WaitAnyKey(Program& p) {
+void WaitAnyKey(Console& p) {
   SetPrompt(p, Prompt::kAnyKey);
-  ShowPrompt(p, 25, 1, p.st.TextColour, p.st.HighlightColour);
+  ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
   ChooseKey(p, "", 1);
 }
 

@@ -7,7 +7,7 @@
 
 namespace korvale {
 
-class Program;
+class Console;
 
 inline constexpr char kEnter = 13;
 inline constexpr char kEscape = 27;
@@ -23,10 +23,10 @@ unsigned char UpperChar(unsigned char c);
 // returns them. An empty allowed set takes the first key pressed. An extended
 // key is taken when count is 1 and its two characters occur in allowed. No
 // echo, no beep.
-std::string ChooseKey(Program& p, std::string_view allowed, int count = 1);
+std::string ChooseKey(Console& p, std::string_view allowed, int count = 1);
 
 // Shows the any-key prompt on row 25 and waits for any key.
-void WaitAnyKey(Program& p);
+void WaitAnyKey(Console& p);
 
 // Removes trailing blanks, then trailing NUL characters.
 std::string TrimRight(std::string_view text);

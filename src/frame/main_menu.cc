@@ -10,7 +10,7 @@ namespace korvale {
 
 namespace {
 
-void DrawMenu(Program& p) {
+void DrawMenu(Console& p, const Cycle& cycle) {
   Screen& s = p.screen;
   auto inverse_at = [&](int row, int column, std::string_view text) {
     InverseColours(p);
@@ -42,10 +42,22 @@ void DrawMenu(Program& p) {
   s.Locate(22, 1);
   s.Print("ACTIVE NUMBER OF DEALS/CYCLE (default=10) =");
   NormalColours(p);
-  s.PrintNumber(p.st.SlotCount);
+  s.PrintNumber(cycle.SlotCount);
 }
 
-// A mode still being built (an optional hook) returns straight to the menu.
+// Options A, B and C: the game each plays and the file that keeps it.
+struct GameOption {
+  const char* game_name;
+  const char* file_name;  // "": random practice keeps no file
+  Route route;
+};
+constexpr GameOption kGameOptions[] = {
+    {"RANGAM", "", Route::kRandomPractice},
+    {"GAME1", "GAME1.FIL", Route::kGame1},
+    {"GAME2", "GAME2.FIL", Route::kGame2},
+};
+
+// An optional route left unbound returns straight to the menu.
 Step Enter(const Step& mode) {
   return mode.IsSet() ? mode : kMainMenuFull;
 }
@@ -53,43 +65,36 @@ Step Enter(const Step& mode) {
 Step MenuLoop(Program& p) {
   for (;;) {
     SetPrompt(p, Prompt::kEscExit);
-    ShowPrompt(p, 25, 1, p.st.TextColour, p.st.HighlightColour);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     const std::string key = ChooseKey(p, "ABCDEFGHIJ\x1b", 1);
     ProgramState& st = p.st;
     switch (key[0]) {
       case 'A':
-        st.GameName = "RANGAM";
-        st.GameFileName = "";
-        p.screen.SetCursorVisible(false);
-        return p.modes.random_practice;
       case 'B':
-        st.GameName = "GAME1";
-        st.GameFileName = "GAME1.FIL";
+      case 'C': {
+        const GameOption& option = kGameOptions[key[0] - 'A'];
+        st.game.GameName = option.game_name;
+        st.game.GameFileName = option.file_name;
         p.screen.SetCursorVisible(false);
-        return p.modes.game1;
-      case 'C':
-        st.GameName = "GAME2";
-        st.GameFileName = "GAME2.FIL";
-        p.screen.SetCursorVisible(false);
-        return p.modes.game2;
+        return p.routes[option.route];
+      }
       case 'D':
-        return p.modes.auxiliary_games;
+        return p.routes[Route::kAuxiliaryGames];
       case 'E':
-        return Enter(p.modes.remote_terminal);
+        return Enter(p.routes[Route::kRemoteTerminal]);
       case 'F':
-        return Enter(p.modes.help);
+        return Enter(p.routes[Route::kHelp]);
       case 'G':
-        st.DealsPerCycleOnly = true;
-        st.RecordMistakes = false;
-        p.modes.deals_per_cycle(p);
+        st.game.RecordMistakes = false;
+        p.hooks.DealsPerCycle(p);
         continue;
       case 'H':
-        p.modes.starting_deal(p);
+        p.hooks.StartingDeal(p);
         continue;
       case 'I':
-        return Enter(p.modes.results_summary);
+        return Enter(p.routes[Route::kResultsSummary]);
       case 'J':
-        return Enter(p.modes.customisation);
+        return Enter(p.routes[Route::kCustomisation]);
       default:
         return kExitProgram;
     }
@@ -101,22 +106,21 @@ Step MenuLoop(Program& p) {
 Step MainMenuKeep(Program& p) {
   NormalColours(p);
   p.screen.Clear();
-  p.st.ContinuousMode = false;
-  p.st.InAuction = false;
-  DrawMenu(p);
+  p.st.game.ContinuousMode = false;
+  p.st.auction.InAuction = false;
+  DrawMenu(p, p.st.cycle);
   return MenuLoop(p);
 }
 
 Step MainMenuFull(Program& p) {
   ProgramState& st = p.st;
-  st.LinkMode = false;
-  st.PartnerSeat = "";
-  st.GameName = "";
-  st.GameFileName = "";
-  st.GameTitle = "";
-  st.MessageBoardUsed = "";
-  st.NextDeal = 0;
-  st.FileSlots = 0;
+  st.link.LinkMode = false;
+  st.game.PartnerSeat = "";
+  st.game.GameName = "";
+  st.game.GameFileName = "";
+  st.game.GameTitle = "";
+  st.cycle.NextDeal = 0;
+  st.game.FileSlots = 0;
   return MainMenuKeep(p);
 }
 

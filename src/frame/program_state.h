@@ -1,11 +1,13 @@
 #pragma once
-// ProgramState: the one program-wide record. Every mode reads and writes it;
-// field names are the program's own.
+// ProgramState: the program-wide record in named parts, each owned by one
+// layer; field names are the program's own.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "frame/run_loop.h"
 
 namespace korvale {
 
@@ -13,17 +15,6 @@ inline constexpr int kTrue = -1;
 inline constexpr int kFalse = 0;
 inline constexpr int kMaxSlots = 500;
 inline constexpr int kAuctionCells = 37;  // cells 0..36, cell 0 unused
-
-// One row of the key-filter table: which keys an input mode accepts.
-struct KeyFilterRow {
-  int low_code = 0;
-  int high_code = 0;
-  std::string further_keys;  // further ordinary keys accepted
-  bool fold_case = true;     // a-z come back as capitals
-  int low_scan = 0;
-  int high_scan = 0;
-  std::string further_scans;  // further extended keys, one byte per scan code
-};
 
 // One slot of the deal cycle: a deal, its auction so far and, once bid, its
 // final contract and award.
@@ -54,93 +45,39 @@ struct Deal {
   bool ScriptedRaise = false;
 };
 
-struct ProgramState {
-  // Display.
-  int TextColour = 7;
-  int BackColour = 1;
-  int BorderColour = 1;
-  int HighlightColour = 14;
-  int HighlightColour2 = 0;
-  bool MonochromeAdapter = false;  // set by the specifications at start-up
-
-  // Character sets of the text fields, set at start-up; the specification
-  // and remote set-up dialogues pass them to EditTextField.
-  std::string Digits;
-  std::string Letters;
-  std::string Punctuation;
-
-  // Files and paths.
-  std::string CurrentPath;
-  std::string PersonalDirectory;
-  std::string ErrorLocation;
-  int DealCount = 0;
-  // Where the help-text file was found, once it has been.
-  bool HelpFileFound = false;
-  std::string HelpFilePrefix;
-
-  // Game identity.
+// Game identity and settings, and where the files are: set up by the
+// library layer (start-up, the game dialogues, a restored position) and read
+// by every layer above the frame.
+struct GameSettings {
   std::string GameName;
   std::string GameFileName;
   std::string GameTitle;
-  bool LinkMode = false;  // a remote link is open ("ACT")
   std::string PartnerSeat;
   std::string PartnerName;
   bool ContinuousMode = false;
-  std::string MessageBoardUsed;  // set by remote play's message board
   bool RecordMistakes = false;
-  // The deals-per-cycle dialogue is open from the main menu: it does not
-  // ask about mistakes.
-  bool DealsPerCycleOnly = false;
-  int NextDeal = 0;
   int FileSlots = 0;
+
+  std::string CurrentPath;
+  std::string PersonalDirectory;
+  int DealCount = 0;  // deals in the library
+  // Where the help-text file was found, once it has been.
+  bool HelpFileFound = false;
+  std::string HelpFilePrefix;
+};
+
+// The deal cycle: its slots, the deal on the table and the next deal to draw.
+// Owned by the library layer; the table fills the current slot's auction.
+struct Cycle {
+  int NextDeal = 0;
   int FinishedDeal = 0;  // the deal a continuous refill just took out
 
-  // Deal cycle. Slots has SlotCount + 1 entries; index 0 is unused.
+  // Slots has SlotCount + 1 entries; index 0 is unused.
   int SlotCount = 10;
   int CurrentSlot = 1;
   std::vector<Slot> Slots;
 
   Deal CurrentDeal;
-
-  // Statistics.
-  int GameCalls = 0;
-  int SessionCalls = 0;
-  std::array<int, 13> PointsHistogram{};
-  std::array<int, 14> SetBandCounts{};
-  std::array<int, 11> SetDeals{};  // the deals of a complete set, 1-10
-  int MistakeCount = 0;
-  float BidCount = 0;
-
-  // Set while a saved position is being read: a missing file then means a
-  // new cycle.
-  bool RestoringPosition = false;
-  // Whether a report is sent to the printer: set by the results reports,
-  // cleared by the printer recovery.
-  bool PrintingOn = false;
-  // The results report: the game files chosen (1-5, "" unused), their
-  // names joined by " + ", the report chosen (1-3), and the file whose
-  // printing resumes after a printer failure (0 outside a report).
-  std::array<std::string, 6> FilesToAnalyse{};
-  std::string AnalysisFileList;
-  int ReportType = 0;
-  int ReportFile = 0;
-
-  // Keyboard entry. KeyFilterTable rows 1-4 are the input modes; row 0 is
-  // unused.
-  std::array<KeyFilterRow, 5> KeyFilterTable{};
-  // Keys travel as return values. These two remain for the leaving of a
-  // remote game, where the way the play ended decides whether "QUIT" goes
-  // to the partner: KeyResult is Escape when the user left after a deal,
-  // LastKeyCode 31 after Alt+S; the partner's "QUIT" and the
-  // communication-lost recovery clear both. Remote play does the sending.
-  std::string KeyResult;
-  int LastKeyCode = 0;  // code of the last key that ended a play
-
-  // Auction position while a call is being entered (round 0-8, seat 1-4);
-  // InAuction is false outside an auction.
-  bool InAuction = false;
-  int AuctionRound = 0;
-  int AuctionSeat = 0;
 
   // Re-creates the per-slot tables for indices 0..count, all empty.
   void ResizeSlots(int count) {
@@ -148,6 +85,61 @@ struct ProgramState {
     Slots.assign(static_cast<size_t>(count) + 1, Slot{});
   }
   Slot& CurrentSlotRef() { return Slots.at(static_cast<size_t>(CurrentSlot)); }
+};
+
+// The figures of a game and a session. The table counts calls and points;
+// the records layer counts mistakes and complete sets, and reports them.
+struct Statistics {
+  int GameCalls = 0;
+  int SessionCalls = 0;
+  std::array<int, 13> PointsHistogram{};
+  std::array<int, 14> SetBandCounts{};
+  std::array<int, 11> SetDeals{};  // the deals of a complete set, 1-10
+  int MistakeCount = 0;
+  float BidCount = 0;
+};
+
+// The results report being made (records layer): the game files chosen
+// (1-5, "" unused), their names joined by " + ", the report chosen (1-3),
+// and the file whose printing resumes after a printer failure (0 outside a
+// report). PrintingOn is set by the reports and cleared by the printer
+// recovery.
+struct ReportChoice {
+  bool PrintingOn = false;
+  std::array<std::string, 6> FilesToAnalyse{};
+  std::string AnalysisFileList;
+  int ReportType = 0;
+  int ReportFile = 0;
+};
+
+// Where a call is being entered (table layer): round 0-8, seat 1-4;
+// InAuction is false outside an auction.
+struct AuctionCursor {
+  bool InAuction = false;
+  int AuctionRound = 0;
+  int AuctionSeat = 0;
+};
+
+// The remote game (remote layer). quit_by is who ended the last play: when
+// QuitGame leaves a remote game, only a quit by the local user (Escape after
+// a deal, Alt+S) tells the partner "QUIT".
+struct LinkState {
+  bool LinkMode = false;  // a remote link is open ("ACT")
+  QuitBy quit_by = QuitBy::kNobody;
+};
+
+// The program's state in named parts, each with one owner layer. The
+// palette and the keys the fields accept live on the Console.
+struct ProgramState {
+  GameSettings game;
+  Cycle cycle;
+  Statistics stats;
+  ReportChoice report;
+  AuctionCursor auction;
+  LinkState link;
+
+  // Where a file fault arose, for the error trap's screen (frame).
+  std::string ErrorLocation;
 };
 
 }  // namespace korvale

@@ -1,6 +1,6 @@
 #include "frame/prompts.h"
 
-#include "frame/program.h"
+#include "frame/console.h"
 #include "frame/screen_services.h"
 
 namespace korvale {
@@ -76,18 +76,18 @@ const std::vector<std::string>& ColourNames() {
   return names;
 }
 
-void SetPrompt(Program& p, Prompt entry) {
+void SetPrompt(Console& p, Prompt entry) {
   p.prompt_pointer = static_cast<int>(entry);
 }
 
-void ShowPrompt(Program& p, int row, int column, int colour1, int colour2) {
+void ShowPrompt(Console& p, int row, int column, int colour1, int colour2) {
   ClearToLineEnd(p, row, column);
   const int count = static_cast<int>(Prompt::kCount);
   int entry = ((p.prompt_pointer % count) + count) % count;
   const auto& pieces = Table()[static_cast<size_t>(entry)];
   for (size_t i = 0; i < pieces.size(); ++i) {
     int colour = (i % 2 == 0) ? colour1 : colour2;
-    PutTextDirect(p, 0, pieces[i], row, column, AttributeFor(p, colour));
+    PutTextDirect(p, 0, pieces[i], row, column, AttributeFor(p.palette, colour));
     column += static_cast<int>(pieces[i].size());
   }
   // Past the last entry the pointer wraps to the first, as a table read

@@ -9,7 +9,7 @@
 
 namespace korvale {
 
-class Program;
+class Console;
 
 // Entries in table order.
 enum class Prompt {
@@ -45,9 +45,9 @@ const std::vector<std::string>& PromptPieces(Prompt entry);
 const std::vector<std::string>& ContinuousDescription();
 const std::vector<std::string>& ColourNames();
 
-void SetPrompt(Program& p, Prompt entry);
+void SetPrompt(Console& p, Prompt entry);
 // Clears the row from the column, shows the entry under the pointer from
 // there and advances the pointer. The cursor is left hidden at the start.
-void ShowPrompt(Program& p, int row, int column, int colour1, int colour2);
+void ShowPrompt(Console& p, int row, int column, int colour1, int colour2);
 
 }  // namespace korvale

@@ -23,6 +23,7 @@ Step Advance(Program& program, const Step& step) {
   try {
     return step.run(program);
   } catch (const Transfer& transfer) {
+    if (transfer.quit_by) program.st.link.quit_by = *transfer.quit_by;
     return transfer.next;
   } catch (const RuntimeFault& fault) {
     return Recover(program, fault);
@@ -38,10 +39,10 @@ Step Advance(Program& program, const Step& step) {
 Step EndOnRequest(Program& program, const Step& interrupted) {
   const bool at_menu = interrupted.run == kMainMenuFull.run ||
                        interrupted.run == kMainMenuKeep.run;
-  if (!at_menu && !program.st.GameFileName.empty() &&
-      program.files.IsOpen(kGameFile) && program.modes.quit_game.IsSet()) {
+  if (!at_menu && !program.st.game.GameFileName.empty() &&
+      program.files.IsOpen(kGameFile) && program.routes[Route::kQuitGame].IsSet()) {
     try {
-      program.modes.quit_game.run(program);
+      program.routes[Route::kQuitGame].run(program);
     } catch (const RuntimeFault&) {
       // Nobody is left to answer the error trap; the earlier position stays.
     } catch (const EndRequest&) {

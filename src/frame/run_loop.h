@@ -5,6 +5,7 @@
 // Transfer; a run-time failure throws a RuntimeFault and goes to the error
 // trap. The stack therefore stays flat however long a session runs.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -25,8 +26,15 @@ struct Step {
 
 inline constexpr Step kEndProgram{"EndProgram", nullptr, true};
 
+// Who ended a game in play. A remote game tells the partner only of the
+// local user's quit.
+enum class QuitBy { kNobody, kUser, kPartner, kLinkLost };
+
+// A transfer may say who ended the play; the run loop keeps that for the
+// step it goes to (Program::st.link.quit_by).
 struct Transfer {
   Step next;
+  std::optional<QuitBy> quit_by{};
 };
 
 // Thrown by a wait for a key once the program has been asked from outside
@@ -34,8 +42,9 @@ struct Transfer {
 // game in play as Alt+S would, then ends the program the usual way.
 struct EndRequest {};
 
-// A step with nothing to run reached the run loop: a route of the mode table
-// was left unset. Start-up checks the routes, so this is a programming error.
+// A step with nothing to run reached the run loop: a route was left unbound.
+// BindRoutes checks the routes before the program starts, so this is a
+// programming error.
 struct UnsetRoute : std::logic_error {
   explicit UnsetRoute(const std::string& name)
       : std::logic_error("no mode is set for the route" +

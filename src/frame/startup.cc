@@ -11,11 +11,11 @@
 
 namespace korvale {
 
-std::string CurrentPathOf(Program& p) {
-  const int drive = p.disk.DefaultDrive();
+std::string CurrentPathOf(Disk& disk) {
+  const int drive = disk.DefaultDrive();
   std::string prefix;
   if (drive >= 0 && drive <= 2) prefix = std::string(1, static_cast<char>('A' + drive)) + ":";
-  std::string directory = TrimRight(p.disk.CurrentDirectory());
+  std::string directory = TrimRight(disk.CurrentDirectory());
   if (!directory.empty()) directory += '\\';
   return prefix + "\\" + directory;
 }
@@ -23,21 +23,21 @@ std::string CurrentPathOf(Program& p) {
 Step StartProgram(Program& p) {
   ProgramState& st = p.st;
   InstallDriver(p);
-  st.Digits = "0123456789";
-  st.Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
-  st.Punctuation = "`~!@#$%^&*()_-+=|\\[{]};:',<.>/?";
+  p.entry.Digits = "0123456789";
+  p.entry.Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
+  p.entry.Punctuation = "`~!@#$%^&*()_-+=|\\[{]};:',<.>/?";
   InstallErrorTrap(p);
   NormalColours(p);  // the 80-column colour text mode
   p.screen.Clear();
   FillKeyFilterTable(p);
-  p.modes.load_specification(p);
+  p.hooks.LoadSpecification(p);
   NormalColours(p);
-  st.CurrentPath = CurrentPathOf(p);
-  p.modes.find_deal_files(p);
-  st.ResizeSlots(10);
-  st.CurrentSlot = 1;
+  st.game.CurrentPath = CurrentPathOf(p.disk);
+  p.hooks.FindDealFiles(p);
+  st.cycle.ResizeSlots(10);
+  st.cycle.CurrentSlot = 1;
   p.keyboard.SetLockState(lock::kNum);
-  if (p.modes.title_screens) p.modes.title_screens(p);
+  p.hooks.TitleScreens(p);
   return kMainMenuFull;
 }
 

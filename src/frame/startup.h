@@ -7,6 +7,7 @@
 
 namespace korvale {
 
+class Disk;
 class Program;
 
 // Brings the program into the state every mode relies on, then enters the
@@ -21,6 +22,6 @@ inline constexpr Step kExitProgram{"ExitProgram", ExitProgram};
 
 // The current drive and directory: "C:\" or "C:\BRIDGE\"; no drive prefix on
 // drives other than A, B and C (or where the host has no drive letters).
-std::string CurrentPathOf(Program& p);
+std::string CurrentPathOf(Disk& disk);
 
 }  // namespace korvale

@@ -45,7 +45,7 @@ Letter LetterOf(char c) {
 }
 
 // Five rows of block letters from (row, column), two columns apart.
-void Banner(Program& p, std::string_view word, int row, int column) {
+void Banner(Console& p, std::string_view word, int row, int column) {
   for (int line = 0; line < 5; ++line) {
     std::string text;
     for (char c : word) {
@@ -59,19 +59,18 @@ void Banner(Program& p, std::string_view word, int row, int column) {
 }
 
 // Red, or the text colour on a red background.
-int RedOn(const ProgramState& st) { return st.BackColour == kRed ? st.TextColour : kRed; }
-int BlackOn(const ProgramState& st) {
-  return st.BackColour == kBlack ? st.TextColour : kBlack;
+int RedOn(const Palette& palette) { return palette.BackColour == kRed ? palette.TextColour : kRed; }
+int BlackOn(const Palette& palette) {
+  return palette.BackColour == kBlack ? palette.TextColour : kBlack;
 }
 
 // Shows the items of one message file on the message screen, then the
 // any-key prompt, which comes even when nothing was shown. A file that needs
 // the marker and lacks it in its first item shows nothing. Faults travel to
 // the caller.
-void ShowMessageFile(Program& p, std::string_view name, bool needs_marker) {
-  std::unique_ptr<File> file = p.disk.Open(name, OpenMode::kRead);
+void ShowMessageFile(Console& p, Disk& disk, std::string_view name, bool needs_marker) {
+  std::unique_ptr<File> file = disk.Open(name, OpenMode::kRead);
   TextItemReader reader(*file);
-  ProgramState& st = p.st;
   int shown = 0;
   for (int count = 1; !reader.AtEnd(); ++count) {
     const std::string item = reader.NextItem();
@@ -80,7 +79,7 @@ void ShowMessageFile(Program& p, std::string_view name, bool needs_marker) {
       NormalColours(p);
       p.screen.Clear();
       p.screen.PrintAt(1, 25, "V O R N E X    S O F T W A R E 'S");
-      InColour(p, st.HighlightColour)
+      InColour(p, p.palette.HighlightColour)
           .PrintAt(3, 16, "`S O M E O N E   S P E C I A L'   M E S S A G E");
       std::string hearts = "   ";
       for (int i = 0; i < 19; ++i) hearts += std::string(1, kHeart) + "   ";
@@ -101,27 +100,26 @@ void ShowMessageFile(Program& p, std::string_view name, bool needs_marker) {
 
 }  // namespace
 
-void TitleScreen(Program& p) {
+void TitleScreen(Console& p) {
   NormalColours(p);
   p.screen.Clear();
   p.screen.SetCursorVisible(false);
   Banner(p, "VORNEX", 6, 22);
   Banner(p, "SOFTWARE", 12, 8);
-  InColour(p, p.st.TextColour + 16).PrintAt(20, 34, "P R E S E N T S");
+  InColour(p, p.palette.TextColour + 16).PrintAt(20, 34, "P R E S E N T S");
   NormalColours(p);
   p.Pause(2);
 }
 
-void CreditsScreen(Program& p) {
-  ProgramState& st = p.st;
+void CreditsScreen(Console& p) {
   Screen& s = p.screen;
   NormalColours(p);
   s.Clear();
   std::string hearts;
   for (int i = 0; i < 40; ++i) hearts += std::string(1, kHeart) + " ";
-  InColour(p, RedOn(st)).PrintAt(1, 1, hearts);
+  InColour(p, RedOn(p.palette)).PrintAt(1, 1, hearts);
   s.PrintAt(23, 1, hearts);
-  InColour(p, BlackOn(st));
+  InColour(p, BlackOn(p.palette));
   for (int row = 2; row <= 22; ++row) {
     s.PrintAt(row, 1, std::string(1, kSpade));
     s.PrintAt(row, 79, std::string(1, kSpade));
@@ -129,7 +127,7 @@ void CreditsScreen(Program& p) {
   HighlightColours(p);
   CentreText(p, "Q U E N D R A   S E R I E S", 3, 1);
   CentreText(p, "KORVALE", 6, 1);
-  InColour(p, RedOn(st));
+  InColour(p, RedOn(p.palette));
   const std::string diamonds(43, kDiamond);
   s.PrintAt(5, 20, diamonds);
   s.PrintAt(7, 20, diamonds);
@@ -143,7 +141,7 @@ void CreditsScreen(Program& p) {
   s.PrintAt(11, 15, "THE SALVORA MAGAZINE   -  `PANELQUEST'");
   s.PrintAt(13, 18, "12 HARBOUR ROW, PORT SALVORA");
   s.PrintAt(14, 18, "SALVORA SV4 1BD");
-  InColour(p, RedOn(st)).PrintAt(16, 25, std::string(29, kDiamond));
+  InColour(p, RedOn(p.palette)).PrintAt(16, 25, std::string(29, kDiamond));
   HighlightColours(p);
   s.PrintAt(18, 21, "PROGRAM BY VORNEX SOFTWARE");
   s.PrintAt(19, 21, "DEALS ANALYSED BY THE VORNEX PANEL");
@@ -155,12 +153,12 @@ void PersonalMessages(Program& p) {
   // Under a trap of their own: a file that cannot be opened, read, closed
   // or deleted is passed over in silence.
   try {
-    ShowMessageFile(p, "THANK.YOU", /*needs_marker=*/true);
+    ShowMessageFile(p, p.disk, "THANK.YOU", /*needs_marker=*/true);
     p.disk.Remove("THANK.YOU");
   } catch (const RuntimeFault&) {
   }
   try {
-    ShowMessageFile(p, "P", /*needs_marker=*/false);
+    ShowMessageFile(p, p.disk, "P", /*needs_marker=*/false);
   } catch (const RuntimeFault&) {
   }
   InstallErrorTrap(p);

@@ -8,6 +8,7 @@
 
 #include "frame/program_state.h"
 #include "frame/run_loop.h"
+#include "frame/console.h"
 
 namespace korvale {
 
@@ -20,15 +21,15 @@ Step StartRandomPractice(Program& p);
 // Fills every slot with a different random deal drawn with `generator`;
 // NextDeal becomes 0. There cannot be more slots than deals: SlotCount is
 // cut to DealCount.
-void DrawRandomDeals(ProgramState& st, std::mt19937& generator);
+void DrawRandomDeals(Cycle& cycle, int deal_count, std::mt19937& generator);
 
 // The slot the next visit plays: the first open slot from CurrentSlot on,
 // else the first open slot of the cycle; none when every slot is bid.
-std::optional<int> NextOpenSlot(const ProgramState& st);
+std::optional<int> NextOpenSlot(const Cycle& cycle);
 
 // Empties every slot; in a named game (or after a starting deal was chosen)
 // fills the deal numbers in order from NextDeal, wrapping after DealCount.
-void BuildCycle(Program& p);
+void BuildCycle(Cycle& cycle, GameSettings& game);
 
 // The next open slot from CurrentSlot, with or without advancing first; a
 // cycle with no open slot goes to its end.

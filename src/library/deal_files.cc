@@ -17,10 +17,10 @@ namespace {
 
 // Opens a record file for reading, or nothing when it is absent or its drive
 // is not ready: a probe for a file leaves no trace.
-std::optional<RecordFile> Probe(Program& p, const std::string& path,
+std::optional<RecordFile> Probe(Disk& disk, const std::string& path,
                                 int record_length) {
   try {
-    return RecordFile::Open(p.disk, path, OpenMode::kRead, record_length);
+    return RecordFile::Open(disk, path, OpenMode::kRead, record_length);
   } catch (const RuntimeFault& fault) {
     if (fault.IsAbsent()) return std::nullopt;
     throw;
@@ -34,9 +34,9 @@ bool Usable(std::optional<RecordFile>& file) {
 // Searches A:, B:, C: for a non-empty DEALREC; returns the drive prefix, or
 // nothing when no drive has one. A drive that is not ready counts as one
 // without the file, and the search goes on with the next drive.
-std::optional<std::string> SearchDrives(Program& p) {
+std::optional<std::string> SearchDrives(Disk& disk) {
   for (const char* prefix : {"A:", "B:", "C:"}) {
-    auto file = Probe(p, std::string(prefix) + "DEALREC", kDealRecordSize);
+    auto file = Probe(disk, std::string(prefix) + "DEALREC", kDealRecordSize);
     if (Usable(file)) return std::string(prefix);
   }
   return std::nullopt;
@@ -45,17 +45,17 @@ std::optional<std::string> SearchDrives(Program& p) {
 // The files of the set summaries are looked for with the deal files, so that
 // a missing one is named before any game starts rather than at its tenth
 // deal.
-void CheckSummaryFiles(Program& p) {
+void CheckSummaryFiles(Console& p, Disk& disk) {
   for (const char* name : {"MISCDATA", "COMMENT"}) {
     bool found = false;
     try {
-      found = p.disk.Exists(name);
+      found = disk.Exists(name);
     } catch (const RuntimeFault&) {
     }
     if (found) continue;
     ShowLine(p, std::string("CANNOT FIND ") + name +
                     " - SET SUMMARIES WILL SHOW NO EXPERTS' COMPARISON",
-             24, 1, p.st.TextColour);
+             24, 1, p.palette.TextColour);
     WaitAnyKey(p);
     ClearToLineEnd(p, 24, 1);
   }
@@ -66,31 +66,31 @@ void CheckSummaryFiles(Program& p) {
 void FindDealFiles(Program& p) {
   ProgramState& st = p.st;
   for (;;) {
-    st.CurrentPath = CurrentPathOf(p);
+    st.game.CurrentPath = CurrentPathOf(p.disk);
     st.ErrorLocation = "AssignDrive";
     std::string candidate;
     bool found = true;
-    if (st.CurrentPath.rfind("A:", 0) == 0) {
-      auto drive = SearchDrives(p);
+    if (st.game.CurrentPath.rfind("A:", 0) == 0) {
+      auto drive = SearchDrives(p.disk);
       if (drive) {
         candidate = *drive;
-        st.PersonalDirectory = candidate;
+        st.game.PersonalDirectory = candidate;
       } else {
         found = false;
       }
     }
     if (found) {
-      auto deals = Probe(p, candidate + "DEALREC", kDealRecordSize);
+      auto deals = Probe(p.disk, candidate + "DEALREC", kDealRecordSize);
       if (Usable(deals)) {
         p.files.Open(kDealFile, std::move(*deals));
         // An absent AWARDS counts as empty: no deals can be played.
-        st.DealCount = 0;
-        if (auto awards = Probe(p, candidate + "AWARDS", kAwardRecordSize)) {
-          st.DealCount = static_cast<int>(awards->Length() / kAwardRecordSize);
+        st.game.DealCount = 0;
+        if (auto awards = Probe(p.disk, candidate + "AWARDS", kAwardRecordSize)) {
+          st.game.DealCount = static_cast<int>(awards->Length() / kAwardRecordSize);
           p.files.Open(kAwardsFile, std::move(*awards));
         }
         st.ErrorLocation = "";
-        CheckSummaryFiles(p);
+        CheckSummaryFiles(p, p.disk);
         return;
       }
     }
@@ -142,10 +142,10 @@ void DecodeScriptedCall(std::string_view field, Deal& deal) {
   if (!deal.ScriptedKind.empty()) deal.ScriptedStrain += "*";
 }
 
-void LoadDeal(Program& p, int number) {
-  Deal& deal = p.st.CurrentDeal;
+void LoadDeal(OpenFiles& files, Cycle& cycle, int number) {
+  Deal& deal = cycle.CurrentDeal;
   std::string record =
-      number >= 1 ? p.files.Get(kDealFile).Read(number) : std::string(39, '\0');
+      number >= 1 ? files.Get(kDealFile).Read(number) : std::string(39, '\0');
   DecodedDeal decoded = DecodeDealRecord(record);
   for (int i = 0; i < kHoldingCount; ++i) {
     // A short record reads as NULs: they are no cards.
@@ -168,22 +168,22 @@ bool FindHelpFile(Program& p) {
   p.keyboard.SetLockState(0);
   st.ErrorLocation = "HelpScreen";
   std::optional<RecordFile> help;
-  if (st.HelpFileFound) {
-    help = Probe(p, st.HelpFilePrefix + "VOVOZOZI.LST", kHelpRecordSize);
+  if (st.game.HelpFileFound) {
+    help = Probe(p.disk, st.game.HelpFilePrefix + "VOVOZOZI.LST", kHelpRecordSize);
   } else {
-    std::string candidate = st.CurrentPath.rfind("A:", 0) == 0 ? "A:" : "";
-    help = Probe(p, candidate + "VOVOZOZI.LST", kHelpRecordSize);
+    std::string candidate = st.game.CurrentPath.rfind("A:", 0) == 0 ? "A:" : "";
+    help = Probe(p.disk, candidate + "VOVOZOZI.LST", kHelpRecordSize);
     if (!Usable(help) && candidate == "A:") {
       candidate = "B:";
-      help = Probe(p, candidate + "VOVOZOZI.LST", kHelpRecordSize);
+      help = Probe(p.disk, candidate + "VOVOZOZI.LST", kHelpRecordSize);
     }
     if (Usable(help)) {
-      st.HelpFilePrefix = candidate;
-      st.HelpFileFound = true;
+      st.game.HelpFilePrefix = candidate;
+      st.game.HelpFileFound = true;
     }
   }
   if (!Usable(help)) {
-    ShowLine(p, "CANNOT FIND VOVOZOZI.LST FILE", 24, 1, st.TextColour);
+    ShowLine(p, "CANNOT FIND VOVOZOZI.LST FILE", 24, 1, p.palette.TextColour);
     WaitAnyKey(p);
     st.ErrorLocation = "";
     return false;

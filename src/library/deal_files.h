@@ -9,6 +9,7 @@
 
 namespace korvale {
 
+class OpenFiles;
 class Program;
 
 // Opens DEALREC as file 1 and AWARDS as file 2: in the current directory,
@@ -21,7 +22,7 @@ void FindDealFiles(Program& p);
 // Loads deal `number` from DEALREC into CurrentDeal: holdings, vulnerability,
 // dealer and the decoded scripted call. Unknown dealer or vulnerability codes
 // leave the previous texts; a damaged record loads as far as it allows.
-void LoadDeal(Program& p, int number);
+void LoadDeal(OpenFiles& files, Cycle& cycle, int number);
 
 // Decodes the 4-character scripted opponent call of a deal record. A field
 // that is not four blanks but does not name a seat, level and strain of the

@@ -4,6 +4,8 @@
 // finished slots.
 
 #include "frame/run_loop.h"
+#include "frame/console.h"
+#include "frame/program_state.h"
 
 namespace korvale {
 
@@ -20,7 +22,7 @@ Step ResumeGame(Program& p);
 // The continuous-mode question, with its description behind Escape. With
 // `may_leave` (the set-up of a new game), Escape while the description is
 // shown leaves the question and the result is false.
-bool ContinuousQuestion(Program& p, bool may_leave = false);
+bool ContinuousQuestion(Console& p, GameSettings& game, bool may_leave = false);
 
 // Continuous mode, after a locally bid deal is scored: writes its result and
 // puts the next deal of the sequence into the slot (asking first whether to

@@ -66,25 +66,58 @@ class PositionReader {
   std::string why_;
 };
 
-bool ValidCell(const std::string& cell) { return cell.size() <= 6; }
+// The game line: next deal, current slot, slot count, mode and mistakes.
+struct GameLine {
+  int next_deal = 0;
+  int current_slot = 0;
+  int slot_count = 0;
+  bool continuous = false;
+  bool record_mistakes = false;
+};
+
+// The next deal numbers a game line may hold.
+struct GameLineBounds {
+  int first_next_deal;
+  int last_next_deal;
+};
+
+bool ParseGameLine(PositionReader& r, GameLineBounds bounds, GameLine& line) {
+  std::string continuous, mistakes;
+  if (!r.Line(5) ||
+      !r.Number(0, bounds.first_next_deal, bounds.last_next_deal, line.next_deal) ||
+      !r.Number(2, 1, kMaxSlots, line.slot_count) ||
+      !r.Number(1, 1, line.slot_count + 1, line.current_slot) ||
+      !r.Text(3, 10, continuous) || !r.Text(4, 1, mistakes)) {
+    return false;
+  }
+  if (continuous != "" && continuous != "Continuous") {
+    return r.Fail("the game line holds a bad mode");
+  }
+  line.continuous = continuous == "Continuous";
+  // Only "Y" keeps a record; any other single character (the program
+  // writes "N") does not.
+  line.record_mistakes = mistakes == "Y";
+  return true;
+}
 
 }  // namespace
 
-std::string PositionPath(const ProgramState& st) {
-  return st.PersonalDirectory + st.GameName;
+std::string PositionPath(const GameSettings& game) {
+  return game.PersonalDirectory + game.GameName;
 }
 
-std::string EncodePosition(const ProgramState& st, bool with_partner_line) {
+std::string EncodePosition(const GameSettings& game, const Cycle& cycle,
+                           const Statistics& stats, bool with_partner_line) {
   TextItemWriter w;
-  if (with_partner_line) w.AddString(st.PartnerName).AddString(st.PartnerSeat).EndLine();
-  w.AddInteger(st.NextDeal)
-      .AddInteger(st.CurrentSlot)
-      .AddInteger(st.SlotCount)
-      .AddString(st.ContinuousMode ? "Continuous" : "")
-      .AddString(st.RecordMistakes ? "Y" : "N")
+  if (with_partner_line) w.AddString(game.PartnerName).AddString(game.PartnerSeat).EndLine();
+  w.AddInteger(cycle.NextDeal)
+      .AddInteger(cycle.CurrentSlot)
+      .AddInteger(cycle.SlotCount)
+      .AddString(game.ContinuousMode ? "Continuous" : "")
+      .AddString(game.RecordMistakes ? "Y" : "N")
       .EndLine();
-  for (int s = 1; s <= st.SlotCount; ++s) {
-    const Slot& slot = st.Slots[static_cast<size_t>(s)];
+  for (int s = 1; s <= cycle.SlotCount; ++s) {
+    const Slot& slot = cycle.Slots[static_cast<size_t>(s)];
     w.AddInteger(slot.ScriptedPending ? 1 : 0)
         .AddInteger(slot.ScriptedBusy ? 1 : 0)
         .AddString(slot.SlotContract)
@@ -97,24 +130,26 @@ std::string EncodePosition(const ProgramState& st, bool with_partner_line) {
     }
   }
   for (int k = 0; k <= 12; ++k) {
-    w.AddInteger(st.PointsHistogram[static_cast<size_t>(k)])
-        .AddInteger(st.SetBandCounts[static_cast<size_t>(k)])
+    w.AddInteger(stats.PointsHistogram[static_cast<size_t>(k)])
+        .AddInteger(stats.SetBandCounts[static_cast<size_t>(k)])
         .EndLine();
   }
-  w.AddInteger(st.GameCalls)
-      .AddInteger(st.MistakeCount)
-      .AddInteger(static_cast<long>(std::floor(st.BidCount)))
+  w.AddInteger(stats.GameCalls)
+      .AddInteger(stats.MistakeCount)
+      .AddInteger(static_cast<long>(std::floor(stats.BidCount)))
       .EndLine();
   return w.bytes();
 }
 
-bool DecodePosition(std::string_view bytes, bool with_partner_line,
-                    ProgramState& st, std::string* why) {
+std::optional<SavedPosition> DecodePosition(std::string_view bytes,
+                                            bool with_partner_line,
+                                            int deal_count, std::string* why) {
   PositionReader r(bytes);
-  ProgramState next = st;
-  auto fail = [&] {
+  SavedPosition next;
+  next.with_partner_line = with_partner_line;
+  auto fail = [&]() -> std::optional<SavedPosition> {
     if (why) *why = r.why();
-    return false;
+    return std::nullopt;
   };
   if (with_partner_line) {
     if (!r.Line(2) || !r.Text(0, 255, next.PartnerName) ||
@@ -124,25 +159,15 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
   }
   // A library of known size bounds the deal numbers; without one (a tool
   // reading a position alone) any deal number a game can hold is taken.
-  const int deals = st.DealCount > 0 ? st.DealCount : 32766;
-  const int first_next_deal = st.DealCount > 0 ? 1 : 0;
-  int slot_count = 0;
-  std::string continuous, mistakes;
-  if (!r.Line(5) || !r.Number(0, first_next_deal, deals + 1, next.NextDeal) ||
-      !r.Number(2, 1, kMaxSlots, slot_count) ||
-      !r.Number(1, 1, slot_count + 1, next.CurrentSlot) ||
-      !r.Text(3, 10, continuous) || !r.Text(4, 1, mistakes)) {
-    return fail();
-  }
-  if (continuous != "" && continuous != "Continuous") {
-    r.Fail("the game line holds a bad mode");
-    return fail();
-  }
-  next.ContinuousMode = continuous == "Continuous";
-  // Only "Y" keeps a record; any other single character (the program
-  // writes "N") does not.
-  next.RecordMistakes = mistakes == "Y";
-  next.ResizeSlots(slot_count);
+  const int deals = deal_count > 0 ? deal_count : 32766;
+  GameLine game;
+  if (!ParseGameLine(r, {deal_count > 0 ? 1 : 0, deals + 1}, game)) return fail();
+  const int slot_count = game.slot_count;
+  next.NextDeal = game.next_deal;
+  next.CurrentSlot = game.current_slot;
+  next.ContinuousMode = game.continuous;
+  next.RecordMistakes = game.record_mistakes;
+  next.Slots.assign(static_cast<size_t>(slot_count) + 1, Slot{});
   for (int s = 1; s <= slot_count; ++s) {
     Slot& slot = next.Slots[static_cast<size_t>(s)];
     int pending = 0, busy = 0;
@@ -175,25 +200,45 @@ bool DecodePosition(std::string_view bytes, bool with_partner_line,
     return fail();
   }
   next.BidCount = static_cast<float>(bids);
-  st = std::move(next);
-  return true;
+  return next;
+}
+
+void ApplyPosition(SavedPosition position, GameSettings& game, Cycle& cycle,
+                   Statistics& stats) {
+  if (position.with_partner_line) {
+    game.PartnerName = std::move(position.PartnerName);
+    game.PartnerSeat = std::move(position.PartnerSeat);
+  }
+  game.ContinuousMode = position.ContinuousMode;
+  game.RecordMistakes = position.RecordMistakes;
+  cycle.NextDeal = position.NextDeal;
+  cycle.CurrentSlot = position.CurrentSlot;
+  cycle.SlotCount = position.SlotCount();
+  cycle.Slots = std::move(position.Slots);
+  stats.PointsHistogram = position.PointsHistogram;
+  stats.SetBandCounts = position.SetBandCounts;
+  stats.GameCalls = position.GameCalls;
+  stats.MistakeCount = position.MistakeCount;
+  stats.BidCount = position.BidCount;
+}
+
+std::optional<SavedPosition> DecodeAnyPosition(std::string_view bytes, int deal_count,
+                                               std::string* why) {
+  // The position of a remote game begins with the partner line.
+  if (auto position = DecodePosition(bytes, false, deal_count, why)) return position;
+  return DecodePosition(bytes, true, deal_count, why);
 }
 
 bool DecodeGameSettings(std::string_view bytes, bool with_partner_line,
-                        ProgramState& st) {
+                        GameSettings& game, Cycle& cycle) {
   PositionReader r(bytes);
-  int slot_count = 0, next_deal = 0, current = 0;
-  std::string continuous, mistakes, ignored;
+  std::string ignored;
   if (with_partner_line && (!r.Line(2) || !r.Text(0, 255, ignored))) return false;
-  if (!r.Line(5) || !r.Number(0, 0, 32767, next_deal) ||
-      !r.Number(2, 1, kMaxSlots, slot_count) ||
-      !r.Number(1, 1, slot_count + 1, current) || !r.Text(3, 10, continuous) ||
-      !r.Text(4, 1, mistakes) || (continuous != "" && continuous != "Continuous")) {
-    return false;
-  }
-  st.ContinuousMode = continuous == "Continuous";
-  st.RecordMistakes = mistakes == "Y";
-  st.ResizeSlots(slot_count);
+  GameLine line;
+  if (!ParseGameLine(r, {0, 32767}, line)) return false;
+  game.ContinuousMode = line.continuous;
+  game.RecordMistakes = line.record_mistakes;
+  cycle.ResizeSlots(line.slot_count);
   return true;
 }
 
@@ -201,17 +246,16 @@ namespace {
 
 // The position could not be written: Retry once room is made, or Leave with
 // the earlier position kept. True for Retry.
-bool AskRetrySave(Program& p, const RuntimeFault& fault) {
-  ProgramState& st = p.st;
-  const std::string where = st.PersonalDirectory.empty()
+bool AskRetrySave(Console& p, GameSettings& game, const RuntimeFault& fault) {
+  const std::string where = game.PersonalDirectory.empty()
                                 ? std::string("THE CURRENT DIRECTORY")
-                                : st.PersonalDirectory;
+                                : game.PersonalDirectory;
   std::string line = "POSITION NOT SAVED (ERROR " + std::to_string(fault.code) +
                      ") IN " + where;
   if (line.size() > 80) line = line.substr(0, 77) + "...";
-  ShowLine(p, line, 23, 1, st.TextColour);
+  ShowLine(p, line, 23, 1, p.palette.TextColour);
   ShowLine(p, "MAKE ROOM THERE AND STRIKE R TO RETRY, OR L TO LEAVE WITHOUT SAVING",
-           24, 1, st.TextColour);
+           24, 1, p.palette.TextColour);
   const bool retry = ChooseKey(p, "RL", 1) == "R";
   ClearToLineEnd(p, 23, 1);
   ClearToLineEnd(p, 24, 1);
@@ -220,21 +264,20 @@ bool AskRetrySave(Program& p, const RuntimeFault& fault) {
 
 // What leaving without a save loses: the play since the last save, and the
 // deals bid in this cycle whose results are not in the game file yet.
-void TellNotSaved(Program& p) {
-  ProgramState& st = p.st;
+void TellNotSaved(Console& p, const GameSettings& game, const Cycle& cycle) {
   int unwritten = 0;
-  if (!st.ContinuousMode) {
-    for (int s = 1; s <= st.SlotCount; ++s) {
-      if (!st.Slots[static_cast<size_t>(s)].SlotContract.empty()) ++unwritten;
+  if (!game.ContinuousMode) {
+    for (int s = 1; s <= cycle.SlotCount; ++s) {
+      if (!cycle.Slots[static_cast<size_t>(s)].SlotContract.empty()) ++unwritten;
     }
   }
-  ShowLine(p, "NOT SAVED: THE PLAY OF " + st.GameName +
+  ShowLine(p, "NOT SAVED: THE PLAY OF " + game.GameName +
                   " SINCE ITS LAST SAVE; THAT POSITION IS KEPT.",
-           23, 1, st.TextColour);
+           23, 1, p.palette.TextColour);
   if (unwritten > 0) {
     ShowLine(p, "THE RESULTS OF " + std::to_string(unwritten) +
                     " DEAL(S) BID IN THIS CYCLE ARE NOT RECORDED.",
-             24, 1, st.TextColour);
+             24, 1, p.palette.TextColour);
   } else {
     ClearToLineEnd(p, 24, 1);
   }
@@ -245,37 +288,34 @@ void TellNotSaved(Program& p) {
 
 Step QuitGame(Program& p) {
   ProgramState& st = p.st;
-  if (st.InAuction && st.CurrentSlot >= 1 && st.CurrentSlot <= st.SlotCount) {
-    int cell = 4 * st.AuctionRound + st.AuctionSeat;
+  if (st.auction.InAuction && st.cycle.CurrentSlot >= 1 &&
+      st.cycle.CurrentSlot <= st.cycle.SlotCount) {
+    int cell = 4 * st.auction.AuctionRound + st.auction.AuctionSeat;
     if (cell >= 1 && cell < kAuctionCells) {
-      st.CurrentSlotRef().AuctionCells[static_cast<size_t>(cell)].clear();
+      st.cycle.CurrentSlotRef().AuctionCells[static_cast<size_t>(cell)].clear();
     }
   }
-  st.InAuction = false;
-  if (st.GameFileName.empty()) return kMainMenuFull;
+  st.auction.InAuction = false;
+  if (st.game.GameFileName.empty()) return kMainMenuFull;
 
-  st.BidCount = std::floor(st.BidCount);
-  const bool remote = st.LinkMode;
+  st.stats.BidCount = std::floor(st.stats.BidCount);
+  const bool remote = st.link.LinkMode;
   if (remote) {
-    // Only the side whose user quit tells the partner; a partner's "QUIT"
-    // and a lost link clear the key first.
-    if (p.modes.send_quit &&
-        (st.LastKeyCode == scan::kAltS || st.KeyResult == "\x1b")) {
-      p.modes.send_quit(p);
-    }
-    if (p.modes.close_link) p.modes.close_link(p);
+    // Only the side whose user quit tells the partner.
+    if (st.link.quit_by == QuitBy::kUser) p.hooks.SendQuit(p);
+    p.hooks.CloseLink(p);
   }
   // Written whole beside the old position and renamed over it: a full disk
   // or a crash leaves the previous position as it was.
-  const std::string position = EncodePosition(st, remote);
+  const std::string position = EncodePosition(st.game, st.cycle, st.stats, remote);
   for (;;) {
     try {
-      WriteFileAtomically(p.disk, PositionPath(st), position);
+      WriteFileAtomically(p.disk, PositionPath(st.game), position);
       break;
     } catch (const RuntimeFault& fault) {
       if (fault.IsOutOfMemory()) throw;
-      if (AskRetrySave(p, fault)) continue;
-      TellNotSaved(p);
+      if (AskRetrySave(p, p.st.game, fault)) continue;
+      TellNotSaved(p, p.st.game, p.st.cycle);
       break;
     }
   }
@@ -286,24 +326,25 @@ Step QuitGame(Program& p) {
 bool ReadPosition(Program& p, ProgramState& st) {
   std::string bytes;
   try {
-    bytes = ReadWholeFile(p.disk, PositionPath(st));
+    bytes = ReadWholeFile(p.disk, PositionPath(st.game));
   } catch (const RuntimeFault&) {
     return false;
   }
   if (bytes.size() > kWholeFileLimit) return false;
-  // The position of a remote game begins with the partner line.
-  return DecodePosition(bytes, false, st, nullptr) ||
-         DecodePosition(bytes, true, st, nullptr);
+  auto position = DecodeAnyPosition(bytes, st.game.DealCount, nullptr);
+  if (!position) return false;
+  ApplyPosition(std::move(*position), st.game, st.cycle, st.stats);
+  return true;
 }
 
 RestoreResult RestorePosition(Program& p, std::string* kept_as) {
   ProgramState& st = p.st;
   ClearToLineEnd(p, 25, 1);
   PutTextDirect(p, 0, "Processing....Please wait....", 25, 1,
-                AttributeFor(p, st.HighlightColour));
+                AttributeFor(p.palette, p.palette.HighlightColour));
   p.screen.Locate(25, 30);
   p.screen.SetCursorVisible(true);
-  const std::string path = PositionPath(st);
+  const std::string path = PositionPath(st.game);
   std::string bytes;
   try {
     bytes = ReadWholeFile(p.disk, path);
@@ -312,12 +353,18 @@ RestoreResult RestorePosition(Program& p, std::string* kept_as) {
     throw;
   }
   std::string why;
-  if (bytes.size() <= kWholeFileLimit && DecodePosition(bytes, st.LinkMode, st, &why)) {
+  std::optional<SavedPosition> position;
+  if (bytes.size() <= kWholeFileLimit) {
+    position = DecodePosition(bytes, st.link.LinkMode, st.game.DealCount, &why);
+  }
+  if (position) {
+    ApplyPosition(std::move(*position), st.game, st.cycle, st.stats);
     return RestoreResult::kRestored;
   }
-  DecodeGameSettings(bytes, st.LinkMode, st);
+  DecodeGameSettings(bytes, st.link.LinkMode, st.game, st.cycle);
   // Kept for whoever wants to look at it; the game goes on without it.
-  std::string kept = KeepDamagedFile(p, st.PersonalDirectory, st.GameName, st.GameName);
+  std::string kept = KeepDamagedFile(p.disk, st.game.PersonalDirectory,
+                                     st.game.GameName, st.game.GameName);
   if (kept_as) *kept_as = kept;
   return RestoreResult::kDamaged;
 }

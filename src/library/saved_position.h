@@ -10,8 +10,11 @@
 // 0-12; the counters line GameCalls, MistakeCount, BidCount. Items are
 // comma-separated, strings in double quotes, lines end in CR LF.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/program_state.h"
 #include "frame/run_loop.h"
@@ -20,24 +23,56 @@ namespace korvale {
 
 class Program;
 
-// The position of `st` as the file holds it.
-std::string EncodePosition(const ProgramState& st, bool with_partner_line);
+// The position of the game as the file holds it.
+std::string EncodePosition(const GameSettings& game, const Cycle& cycle,
+                           const Statistics& stats, bool with_partner_line);
 
-// Reads a position into `st`, or leaves `st` untouched and says why the
-// bytes are not a whole, consistent position. Deal numbers are checked
-// against st.DealCount when it is above 0: every slot's deal lies in
-// 1..DealCount and NextDeal in 1..DealCount + 1.
-bool DecodePosition(std::string_view bytes, bool with_partner_line,
-                    ProgramState& st, std::string* why);
+// What a position file holds.
+struct SavedPosition {
+  bool with_partner_line = false;
+  std::string PartnerName;  // with the partner line only
+  std::string PartnerSeat;
+  int NextDeal = 0;
+  int CurrentSlot = 1;
+  bool ContinuousMode = false;
+  bool RecordMistakes = false;
+  std::vector<Slot> Slots;  // SlotCount + 1 entries; index 0 is unused
+  std::array<int, 13> PointsHistogram{};
+  std::array<int, 14> SetBandCounts{};
+  int GameCalls = 0;
+  int MistakeCount = 0;
+  float BidCount = 0;
+
+  int SlotCount() const { return static_cast<int>(Slots.size()) - 1; }
+};
+
+// The position the bytes hold, or none, with why they are not a whole,
+// consistent position. Deal numbers are checked against `deal_count` (the
+// library's size) when it is above 0: every slot's deal lies in
+// 1..deal_count and NextDeal in 1..deal_count + 1.
+std::optional<SavedPosition> DecodePosition(std::string_view bytes,
+                                            bool with_partner_line,
+                                            int deal_count, std::string* why);
+// DecodePosition for a position that may or may not begin with the partner
+// line, as a reader that does not know whether the game was remote needs.
+std::optional<SavedPosition> DecodeAnyPosition(std::string_view bytes, int deal_count,
+                                               std::string* why);
+
+// Makes a decoded position the game's: the partner (when the file has the
+// partner line), the settings of the game line, the cycle's slots and the
+// statistics the file holds. The rest of each part is left as it was.
+void ApplyPosition(SavedPosition position, GameSettings& game, Cycle& cycle,
+                   Statistics& stats);
 
 // Reads only the settings of the game line (deals per cycle, continuous
-// mode, mistakes) into `st` when that line (and the partner line before it,
-// when expected) is intact; false, `st` untouched, otherwise.
+// mode, mistakes) into `game` and `cycle` when that line (and the partner
+// line before it, when expected) is intact; false, both untouched,
+// otherwise.
 bool DecodeGameSettings(std::string_view bytes, bool with_partner_line,
-                        ProgramState& st);
+                        GameSettings& game, Cycle& cycle);
 
 // The path of the game's position file.
-std::string PositionPath(const ProgramState& st);
+std::string PositionPath(const GameSettings& game);
 
 // Leaves the game at once: the cell being entered is emptied, a named
 // game's position is saved (whole or not at all) and its game file closed,

@@ -25,15 +25,15 @@ int ValueOf(const std::string& digits) {
 
 }  // namespace
 
-bool DealsPerCycleDialogue(Program& p, bool may_leave) {
-  ProgramState& st = p.st;
+bool DealsPerCycleDialogue(Console& p, GameSettings& game, Cycle& cycle,
+                           bool may_leave, bool ask_mistakes) {
   SetPrompt(p, Prompt::kEscErase);
-  ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+  ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
   ClearToLineEnd(p, 21, 1);
-  InColour(p, st.HighlightColour).PrintAt(21, 1,
+  InColour(p, p.palette.HighlightColour).PrintAt(21, 1,
           "ACTIVE NUMBER OF DEALS/CYCLE (default=10) =");
-  InColour(p, st.TextColour).PrintAt(21, 45, "___");
-  const FieldSpec field{kModeDigits, 21, 45, 3, 0};
+  InColour(p, p.palette.TextColour).PrintAt(21, 45, "___");
+  const FieldSpec field{kModeDigits, 21, 45, 3};
   std::optional<std::string> typed =
       may_leave ? EditFieldOrLeave(p, field) : EditField(p, field);
   if (!typed) return false;
@@ -42,61 +42,59 @@ bool DealsPerCycleDialogue(Program& p, bool may_leave) {
   if (count > kMaxSlots) count = kMaxSlots;
   // The field shows the value in force, also where an entry was corrected
   // (750 becomes 500, nothing becomes 10).
-  p.screen.Colour(st.TextColour, st.BackColour);
+  p.screen.Colour(p.palette.TextColour, p.palette.BackColour);
   p.screen.Locate(21, 44);
   p.screen.PrintNumber(count);
-  if (!st.DealsPerCycleOnly) {
+  if (ask_mistakes) {
     ClearToLineEnd(p, 22, 1);
-    InColour(p, st.HighlightColour).PrintAt(22, 1,
+    InColour(p, p.palette.HighlightColour).PrintAt(22, 1,
             "DO YOU WANT TO KEEP A RECORD OF YOUR BIDDING MISTAKES? (Y/N)");
     const std::string answer = ChooseKey(p, may_leave ? "YN\x1b" : "YN", 1);
     if (answer == "\x1b") return false;
-    st.DealsPerCycleOnly = false;
-    st.RecordMistakes = answer == "Y";
+    game.RecordMistakes = answer == "Y";
   }
-  st.ResizeSlots(count);
-  st.FileSlots = count;
+  cycle.ResizeSlots(count);
+  game.FileSlots = count;
   NormalColours(p);
   ClearToLineEnd(p, 25, 1);
   return true;
 }
 
-bool StartingDealDialogue(Program& p, bool may_leave) {
-  ProgramState& st = p.st;
+bool StartingDealDialogue(Console& p, GameSettings& game, Cycle& cycle, bool may_leave) {
   ClearToLineEnd(p, 25, 1);
   int column = 1;
   for (auto [text, colour] :
-       {std::pair<std::string_view, int>{"STRIKE ", st.TextColour},
-        {"`ESC'", st.HighlightColour},
-        {" TO ERASE  -  ", st.TextColour},
-        {"<CR>", st.HighlightColour},
-        {" TO WRITE CHANGE", st.TextColour}}) {
+       {std::pair<std::string_view, int>{"STRIKE ", p.palette.TextColour},
+        {"`ESC'", p.palette.HighlightColour},
+        {" TO ERASE  -  ", p.palette.TextColour},
+        {"<CR>", p.palette.HighlightColour},
+        {" TO WRITE CHANGE", p.palette.TextColour}}) {
     InColour(p, colour).PrintAt(25, column, text);
     column += static_cast<int>(text.size());
   }
   for (;;) {
-    InColour(p, st.HighlightColour).PrintAt(23, 1, "ENTER THE DESIRED STARTING DEAL   ");
-    InColour(p, st.TextColour).PrintAt(23, 35, " ____");
+    InColour(p, p.palette.HighlightColour).PrintAt(23, 1, "ENTER THE DESIRED STARTING DEAL   ");
+    InColour(p, p.palette.TextColour).PrintAt(23, 35, " ____");
     p.screen.Locate(23, 36);
     p.screen.SetCursorVisible(true);
-    const FieldSpec field{kModeDigits, 23, 36, 4, 0};
+    const FieldSpec field{kModeDigits, 23, 36, 4};
     std::optional<std::string> typed =
         may_leave ? EditFieldOrLeave(p, field) : EditField(p, field);
     if (!typed) return false;
-    st.NextDeal = ValueOf(*typed);
-    if (st.NextDeal == 0) {
-      st.NextDeal = 1;
-      InColour(p, st.TextColour).PrintAt(23, 36, "1   ");
+    cycle.NextDeal = ValueOf(*typed);
+    if (cycle.NextDeal == 0) {
+      cycle.NextDeal = 1;
+      InColour(p, p.palette.TextColour).PrintAt(23, 36, "1   ");
     }
-    if (st.NextDeal <= st.DealCount) break;
+    if (cycle.NextDeal <= game.DealCount) break;
     p.screen.Beep();
-    InColour(p, st.TextColour).PrintAt(23, 45, "ONLY");
-    p.screen.PrintNumber(st.DealCount);
+    InColour(p, p.palette.TextColour).PrintAt(23, 45, "ONLY");
+    p.screen.PrintNumber(game.DealCount);
     p.screen.Print(" DEALS AVAILABLE");
-    if (st.DealCount < 1) {
+    if (game.DealCount < 1) {
       // A library without deals accepts no starting deal: asking again
       // would hold the user here for ever.
-      st.NextDeal = 0;
+      cycle.NextDeal = 0;
       break;
     }
     p.screen.Locate(23, 36);

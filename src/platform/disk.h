@@ -13,8 +13,9 @@
 // 70 write-protected, 67 too many files, 57 any other I/O error, 74 rename
 // across drives). Path syntax and name rules: platform/dos_path.h.
 //
-// Implementations: HostDisk (host_disk.h), MemoryDisk (memory_disk.h, for
-// tests) and FaultyDisk (faulty_disk.h, a wrapper that fails on demand).
+// Implementations: HostDisk (host_disk.h); for tests, MemoryDisk
+// (fakes/memory_disk.h) and FaultyDisk (fakes/faulty_disk.h, a wrapper that
+// fails on demand).
 // Record files and text items are built on File: record_file.h,
 // text_items.h.
 

@@ -5,8 +5,8 @@
 // A Link is opened by a LinkPort from the option text of the remote set-up
 // ("COM1:300,E,7,1,RS,CS10000,DS10000,CD20000", see link_options.h). The
 // host port (link_port.h) maps COM1 and COM2 to a serial device, a
-// pseudo-terminal, or a TCP connection; the fake pair (fake_link.h) joins two
-// links in one process for tests.
+// pseudo-terminal, or a TCP connection; the fake pair (fakes/fake_link.h)
+// joins two links in one process for tests.
 //
 // Failures throw RuntimeFault: 24 when a modem line or the partner does not
 // come within its time-out, 25 when the connection is closed or the device

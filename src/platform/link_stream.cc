@@ -5,20 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-
 #include "platform/fault.h"
+#include "platform/monotonic_clock.h"
 
 namespace korvale {
-
-namespace {
-
-int64_t NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 StreamLink::StreamLink(int fd, bool is_socket, unsigned char data_mask,
                        int write_timeout_ms)
@@ -35,7 +25,7 @@ void StreamLink::Write(std::string_view bytes) {
   BeforeWrite();
   std::string out(bytes);
   for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) & mask_);
-  const int64_t deadline = write_timeout_ms_ >= 0 ? NowMs() + write_timeout_ms_ : -1;
+  const int64_t deadline = write_timeout_ms_ >= 0 ? MonotonicMs() + write_timeout_ms_ : -1;
   size_t done = 0;
   while (done < out.size()) {
     const ssize_t n =
@@ -52,7 +42,7 @@ void StreamLink::Write(std::string_view bytes) {
     }
     int wait = -1;
     if (deadline >= 0) {
-      const int64_t left = deadline - NowMs();
+      const int64_t left = deadline - MonotonicMs();
       if (left <= 0) throw RuntimeFault(fault::kDeviceTimeout, "the link does not take bytes");
       wait = static_cast<int>(left);
     }

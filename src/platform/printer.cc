@@ -18,6 +18,10 @@ class NoPrinter : public Printer {
 
 }  // namespace
 
+int PrinterFaultCode(int disk_code) {
+  return disk_code == fault::kDiskFull ? fault::kOutOfPaper : fault::kDeviceFault;
+}
+
 Printer& UnattachedPrinter() {
   static NoPrinter printer;
   return printer;

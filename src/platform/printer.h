@@ -4,7 +4,7 @@
 // form feed 12 between pages; nothing is converted on the way.
 //
 // Implementations: HostPrinter (printer_host.h) and FakePrinter
-// (printer_fake.h, for tests). Failures throw RuntimeFault with the
+// (fakes/printer_fake.h, for tests). Failures throw RuntimeFault with the
 // printer's codes: 25 (device fault: the output cannot be opened or written,
 // a print command cannot start or ends unsuccessfully) and 27 (out of paper:
 // the device or file reports no space). A job that fails is over: the next
@@ -35,5 +35,11 @@ class Printer {
 
 // A printer for programs that have none: every job fails with 25.
 Printer& UnattachedPrinter();
+
+// The printer's code for a failure of the file or device it writes to, given
+// as the disk's code: no space there (a full disk, or a line printer out of
+// paper, which the Linux lp driver reports as ENOSPC) is 27, anything else
+// a device fault, 25.
+int PrinterFaultCode(int disk_code);
 
 }  // namespace korvale

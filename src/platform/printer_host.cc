@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/host_disk.h"
+
 extern char** environ;
 
 namespace korvale {
@@ -22,13 +24,6 @@ std::string Trimmed(std::string_view text) {
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
   return std::string(text.substr(begin, end - begin));
-}
-
-// No space on the device: a full disk, or a line printer out of paper
-// (the Linux lp driver reports that as ENOSPC).
-int CodeForWriteErrno(int err) {
-  return err == ENOSPC || err == EDQUOT || err == EFBIG ? fault::kOutOfPaper
-                                                        : fault::kDeviceFault;
 }
 
 }  // namespace
@@ -61,9 +56,7 @@ void HostPrinter::BeginJob(std::string_view fallback_path) {
     try {
       file_ = disk_.Open(fallback_path, OpenMode::kReadWrite);
     } catch (const RuntimeFault& fault) {
-      Fail(fault.code == fault::kDiskFull ? fault::kOutOfPaper
-                                          : fault::kDeviceFault,
-           fault.what());
+      Fail(PrinterFaultCode(fault.code), fault.what());
     }
     return;
   }
@@ -128,9 +121,7 @@ void HostPrinter::Write(std::string_view bytes) {
     try {
       file_->WriteAt(file_->Size(), bytes.data(), bytes.size());
     } catch (const RuntimeFault& fault) {
-      Fail(fault.code == fault::kDiskFull ? fault::kOutOfPaper
-                                          : fault::kDeviceFault,
-           fault.what());
+      Fail(PrinterFaultCode(fault.code), fault.what());
     }
     return;
   }
@@ -140,7 +131,7 @@ void HostPrinter::Write(std::string_view bytes) {
     if (n < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
-      Fail(CodeForWriteErrno(err), std::strerror(err));
+      Fail(PrinterFaultCode(FaultCodeForErrno(err)), std::strerror(err));
     }
     bytes.remove_prefix(static_cast<size_t>(n));
   }
@@ -151,9 +142,7 @@ void HostPrinter::EndJob() {
     try {
       file_->Sync();
     } catch (const RuntimeFault& fault) {
-      Fail(fault.code == fault::kDiskFull ? fault::kOutOfPaper
-                                          : fault::kDeviceFault,
-           fault.what());
+      Fail(PrinterFaultCode(fault.code), fault.what());
     }
   }
   const bool command = child_ > 0;

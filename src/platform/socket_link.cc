@@ -17,15 +17,11 @@
 
 #include "platform/fault.h"
 #include "platform/link_stream.h"
+#include "platform/monotonic_clock.h"
 
 namespace korvale {
 
 namespace {
-
-int64_t NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 struct HostAndPort {
   std::string host;
@@ -123,18 +119,18 @@ std::unique_ptr<Link> CallPartner(std::string_view target, const LinkOptions& op
   Resolve(*where, false, list);
   // The partner may not be listening yet: it is called again until the
   // wait is over.
-  const int64_t deadline = NowMs() + (options.cts_ms > 0 ? options.cts_ms : 0);
+  const int64_t deadline = MonotonicMs() + (options.cts_ms > 0 ? options.cts_ms : 0);
   for (;;) {
     for (const addrinfo* a = list.first; a; a = a->ai_next) {
-      const int64_t left = std::max<int64_t>(deadline - NowMs(), 1);
+      const int64_t left = std::max<int64_t>(deadline - MonotonicMs(), 1);
       const int fd = TryConnect(*a, static_cast<int>(std::min<int64_t>(left, 1000)));
       if (fd >= 0) return Connected(fd, options);
     }
-    if (NowMs() >= deadline) {
+    if (MonotonicMs() >= deadline) {
       throw RuntimeFault(fault::kDeviceTimeout, "the partner does not answer");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(
-        std::min<int64_t>(200, std::max<int64_t>(deadline - NowMs(), 1))));
+        std::min<int64_t>(200, std::max<int64_t>(deadline - MonotonicMs(), 1))));
   }
 }
 
@@ -156,11 +152,11 @@ std::unique_ptr<Link> ListenForPartner(std::string_view where_text, const LinkOp
     const int code = errno == EACCES ? fault::kPermissionDenied : fault::kDeviceUnavailable;
     throw RuntimeFault(code, "cannot listen on " + std::string(where_text));
   }
-  const int64_t deadline = options.cd_ms > 0 ? NowMs() + options.cd_ms : -1;
+  const int64_t deadline = options.cd_ms > 0 ? MonotonicMs() + options.cd_ms : -1;
   for (;;) {
     int wait = -1;
     if (deadline >= 0) {
-      wait = static_cast<int>(std::max<int64_t>(deadline - NowMs(), 0));
+      wait = static_cast<int>(std::max<int64_t>(deadline - MonotonicMs(), 0));
     }
     pollfd in{listener.get(), POLLIN, 0};
     const int ready = ::poll(&in, 1, wait);

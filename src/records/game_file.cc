@@ -49,32 +49,34 @@ bool NameFieldStartsWith(std::string_view record, std::string_view name) {
 // every way out, but only when this operation opened it.
 class RegisterHandle {
  public:
-  RegisterHandle(Program& p, OpenMode mode) : p_(p) {
-    p.files.Open(kWorkFile,
-                 RecordFile::Open(p.disk, p.st.PersonalDirectory + "STARTDL",
-                                  mode, kRegisterRecordSize));
+  RegisterHandle(OpenFiles& files, Disk& disk, const std::string& directory,
+                 OpenMode mode)
+      : files_(files) {
+    files.Open(kWorkFile, RecordFile::Open(disk, directory + "STARTDL", mode,
+                                           kRegisterRecordSize));
     opened_ = true;
   }
   ~RegisterHandle() {
-    if (opened_) p_.files.Close(kWorkFile);
+    if (opened_) files_.Close(kWorkFile);
   }
   RegisterHandle(const RegisterHandle&) = delete;
   RegisterHandle& operator=(const RegisterHandle&) = delete;
 
-  RecordFile& file() { return p_.files.Get(kWorkFile); }
+  RecordFile& file() { return files_.Get(kWorkFile); }
 
  private:
-  Program& p_;
+  OpenFiles& files_;
   bool opened_ = false;
 };
 
 // The slot's record, without syncing; false when there is no such slot or
 // its deal number cannot address a result record.
-bool WriteSlotRecord(Program& p, int slot) {
-  if (slot < 1 || static_cast<size_t>(slot) >= p.st.Slots.size()) return false;
-  const Slot& s = p.st.Slots[static_cast<size_t>(slot)];
-  if (s.SlotDealNumber < 1 || s.SlotDealNumber > p.st.DealCount) return false;
-  p.files.Get(kGameFile).Write(
+bool WriteSlotRecord(OpenFiles& files, const Cycle& cycle, int deal_count,
+                     int slot) {
+  if (slot < 1 || static_cast<size_t>(slot) >= cycle.Slots.size()) return false;
+  const Slot& s = cycle.Slots[static_cast<size_t>(slot)];
+  if (s.SlotDealNumber < 1 || s.SlotDealNumber > deal_count) return false;
+  files.Get(kGameFile).Write(
       s.SlotDealNumber, Field(s.SlotContract, 4) + Int16Bytes(s.SlotPoints));
   return true;
 }
@@ -87,7 +89,7 @@ GameFileState OpenGameFile(Program& p) {
   // One handle per game: a game file left open by an earlier game that ended
   // in the error trap would otherwise make every later open fail with 55.
   p.files.Close(kGameFile);
-  const std::string path = st.PersonalDirectory + st.GameFileName;
+  const std::string path = st.game.PersonalDirectory + st.game.GameFileName;
   if (!p.disk.Exists(path)) {
     st.ErrorLocation = "";
     return GameFileState::kNew;
@@ -97,7 +99,7 @@ GameFileState OpenGameFile(Program& p) {
   RecordFile& file = p.files.Get(kGameFile);
 
   GameFileState state = GameFileState::kDamaged;
-  const int marker_record = st.DealCount + 1;
+  const int marker_record = st.game.DealCount + 1;
   const int64_t records = file.RecordCount();
   if (file.Length() == 0) {
     state = GameFileState::kNew;
@@ -107,7 +109,7 @@ GameFileState OpenGameFile(Program& p) {
              ContractOf(legacy) == kEndMarker) {
     // Only a library grown past 2400 deals moves the marker; a smaller one
     // plays the first DealCount records of the file as they are.
-    if (st.DealCount > kLegacyMarkerRecord - 1) {
+    if (st.game.DealCount > kLegacyMarkerRecord - 1) {
       const std::string points = legacy.substr(4, 2);
       file.Write(kLegacyMarkerRecord, "    " + points);
       file.Write(marker_record, std::string(kEndMarker) + points);
@@ -124,33 +126,32 @@ GameFileState OpenGameFile(Program& p) {
   return state;
 }
 
-void InitialiseGameFile(Program& p) {
-  ProgramState& st = p.st;
-  const int deals = std::max(st.DealCount, 0);
+void InitialiseGameFile(Disk& disk, OpenFiles& files, const GameSettings& game) {
+  const int deals = std::max(game.DealCount, 0);
   std::string block(static_cast<size_t>(deals) * kResultRecordSize, ' ');
   block += kEndMarker;
   block += "  ";
-  const std::string path = st.PersonalDirectory + st.GameFileName;
-  if (!p.files.IsOpen(kGameFile)) {
-    if (!p.disk.Exists(path)) {
+  const std::string path = game.PersonalDirectory + game.GameFileName;
+  if (!files.IsOpen(kGameFile)) {
+    if (!disk.Exists(path)) {
       // A new file appears whole or not at all: a crash part way never
       // leaves a game file without its marker.
-      WriteFileAtomically(p.disk, path, block);
-      p.files.Open(kGameFile, RecordFile::Open(p.disk, path, OpenMode::kReadWrite,
+      WriteFileAtomically(disk, path, block);
+      files.Open(kGameFile, RecordFile::Open(disk, path, OpenMode::kReadWrite,
                                                kResultRecordSize));
       return;
     }
-    p.files.Open(kGameFile, RecordFile::Open(p.disk, path, OpenMode::kReadWrite,
+    files.Open(kGameFile, RecordFile::Open(disk, path, OpenMode::kReadWrite,
                                              kResultRecordSize));
   }
   // One write of the whole block holds the same bytes as the records
   // written one by one, in a fraction of the time.
-  RecordFile& file = p.files.Get(kGameFile);
+  RecordFile& file = files.Get(kGameFile);
   file.file().WriteAt(0, block.data(), block.size());
   file.Sync();
 }
 
-std::string KeepDamagedFile(Program& p, const std::string& directory,
+std::string KeepDamagedFile(Disk& disk, const std::string& directory,
                             const std::string& file_name,
                             const std::string& stem) {
   for (int n = 0; n < 100; ++n) {
@@ -158,41 +159,42 @@ std::string KeepDamagedFile(Program& p, const std::string& directory,
                             : n < 10 ? "BA" + std::to_string(n)
                                      : "B" + std::to_string(n);
     std::string kept = stem + "." + extension;
-    if (p.disk.Exists(directory + kept)) continue;
-    p.disk.Rename(directory + file_name, directory + kept);
+    if (disk.Exists(directory + kept)) continue;
+    disk.Rename(directory + file_name, directory + kept);
     return kept;
   }
   // Every name is taken: the oldest copy gives way to the newest.
-  p.disk.Rename(directory + file_name, directory + stem + ".BAD");
+  disk.Rename(directory + file_name, directory + stem + ".BAD");
   return stem + ".BAD";
 }
 
-void RegisterStartingDeal(Program& p) {
-  ProgramState& st = p.st;
+void RegisterStartingDeal(OpenFiles& files, Disk& disk, const GameSettings& game,
+                          Cycle& cycle) {
   // Before the register is touched, so that a failing register still leaves
   // the new cycle a deal to start from.
-  if (st.NextDeal == 0) st.NextDeal = 1;
+  if (cycle.NextDeal == 0) cycle.NextDeal = 1;
   try {
-    RegisterHandle reg(p, OpenMode::kReadWrite);
+    RegisterHandle reg(files, disk, game.PersonalDirectory, OpenMode::kReadWrite);
     int r = 1;
     for (std::string record = reg.file().Read(r);
-         record[0] != ' ' && !NameFieldStartsWith(record, st.GameFileName) &&
+         record[0] != ' ' && !NameFieldStartsWith(record, game.GameFileName) &&
          Int16At(record, kNameField) != 0;
          record = reg.file().Read(r)) {
       ++r;
     }
-    reg.file().Write(r, Field(st.GameFileName, kNameField) +
-                            Int16Bytes(st.NextDeal) + "  ");
+    reg.file().Write(r, Field(game.GameFileName, kNameField) +
+                            Int16Bytes(cycle.NextDeal) + "  ");
     reg.file().Sync();
   } catch (const RuntimeFault&) {
     // The register only guides the reports; a game is never held up by it.
   }
 }
 
-std::optional<int> LookupStartingDeal(Program& p,
+std::optional<int> LookupStartingDeal(OpenFiles& files, Disk& disk,
+                                      const std::string& directory,
                                       std::string_view game_file_name) {
-  if (!p.disk.Exists(p.st.PersonalDirectory + "STARTDL")) return std::nullopt;
-  RegisterHandle reg(p, OpenMode::kRead);
+  if (!disk.Exists(directory + "STARTDL")) return std::nullopt;
+  RegisterHandle reg(files, disk, directory, OpenMode::kRead);
   for (int r = 1;; ++r) {
     const std::string record = reg.file().Read(r);
     const int deal = Int16At(record, kNameField);
@@ -201,17 +203,22 @@ std::optional<int> LookupStartingDeal(Program& p,
   }
 }
 
-void WriteResult(Program& p, int slot) {
-  if (WriteSlotRecord(p, slot)) p.files.Get(kGameFile).Sync();
+void WriteResult(OpenFiles& files, const Cycle& cycle, int deal_count,
+                 int slot) {
+  if (WriteSlotRecord(files, cycle, deal_count, slot)) {
+    files.Get(kGameFile).Sync();
+  }
 }
 
-void WriteCycleResults(Program& p) {
-  for (int slot = 1; slot <= p.st.SlotCount; ++slot) WriteSlotRecord(p, slot);
-  p.files.Get(kGameFile).Sync();
+void WriteCycleResults(OpenFiles& files, const Cycle& cycle, int deal_count) {
+  for (int slot = 1; slot <= cycle.SlotCount; ++slot) {
+    WriteSlotRecord(files, cycle, deal_count, slot);
+  }
+  files.Get(kGameFile).Sync();
 }
 
-ResultRecord ReadResult(Program& p, int deal) {
-  const std::string record = p.files.Get(kGameFile).Read(deal);
+ResultRecord ReadResult(OpenFiles& files, int deal) {
+  const std::string record = files.Get(kGameFile).Read(deal);
   return {std::string(ContractOf(record)), Int16At(record, 4)};
 }
 

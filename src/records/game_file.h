@@ -27,7 +27,11 @@
 
 namespace korvale {
 
+class Disk;
+class OpenFiles;
 class Program;
+struct Cycle;
+struct GameSettings;
 
 // Game files written while the library held 2400 deals keep their end marker
 // in this record.
@@ -61,13 +65,13 @@ GameFileState OpenGameFile(Program& p);
 // the marker are left as they are. The game file is opened as file 6 first
 // when it is not open; an absent one is created whole, through a temporary
 // file renamed into place, so that it never exists without its marker.
-void InitialiseGameFile(Program& p);
+void InitialiseGameFile(Disk& disk, OpenFiles& files, const GameSettings& game);
 
 // Moves a damaged file aside so that nothing in it is lost: renamed to
 // `stem` + ".BAD" in the same directory, or, when that is taken, to the
 // first free of `stem` + ".BA1" ... ".BA9", ".B10" ... ".B99". Returns the
 // new name (without directory). Faults of the rename go to the caller.
-std::string KeepDamagedFile(Program& p, const std::string& directory,
+std::string KeepDamagedFile(Disk& disk, const std::string& directory,
                             const std::string& file_name,
                             const std::string& stem);
 
@@ -76,24 +80,27 @@ std::string KeepDamagedFile(Program& p, const std::string& directory,
 // unused record is taken. NextDeal 0 becomes 1 first. Runs under its own
 // trap: any fault is swallowed and the register is closed, so the set-up
 // always goes on with its new cycle.
-void RegisterStartingDeal(Program& p);
+void RegisterStartingDeal(OpenFiles& files, Disk& disk, const GameSettings& game,
+                          Cycle& cycle);
 
 // The starting deal registered for a game file name (with ".FIL"), or none.
 // A missing register has no entries (and is not created). Names are matched
 // without regard to ASCII case. The value is returned as stored; a damaged
 // register may hold a deal outside 1..DealCount.
-std::optional<int> LookupStartingDeal(Program& p,
+std::optional<int> LookupStartingDeal(OpenFiles& files, Disk& disk,
+                                      const std::string& directory,
                                       std::string_view game_file_name);
 
 // Writes SlotContract and SlotPoints of the slot as record SlotDealNumber and
 // syncs. "Pass Out" is stored as "Pass"; points outside 16 bits wrap. A slot
 // whose deal number lies outside 1..DealCount is not written, so the end
 // marker can never be overwritten. REQUIRES: the game file is open.
-void WriteResult(Program& p, int slot);
+void WriteResult(OpenFiles& files, const Cycle& cycle, int deal_count,
+                 int slot);
 
 // WriteResult for every slot 1..SlotCount, with one sync at the end: the
 // results of a finished cycle.
-void WriteCycleResults(Program& p);
+void WriteCycleResults(OpenFiles& files, const Cycle& cycle, int deal_count);
 
 struct ResultRecord {
   std::string contract;  // the 4 bytes as stored (blanks or NULs included)
@@ -102,7 +109,7 @@ struct ResultRecord {
 
 // The record of a deal, unchanged; past the end of the file it reads as four
 // NULs and 0 points. REQUIRES: the game file is open; deal >= 1 (63 else).
-ResultRecord ReadResult(Program& p, int deal);
+ResultRecord ReadResult(OpenFiles& files, int deal);
 
 // Why a typed name cannot name a game, as one line for row 24; "" when it
 // can. A name must be 1 to 8 characters that, with ".FIL" added, form a

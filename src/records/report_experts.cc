@@ -69,19 +69,19 @@ std::optional<ScoreRange> RangeOfLabel(std::string_view label) {
 
 }  // namespace
 
-ExpertTable ReadExpertTable(Program& p) {
-  p.files.Close(kExpertFile);
-  p.files.Open(kExpertFile, p.disk.Open("MISCDATA", OpenMode::kRead));
+ExpertTable ReadExpertTable(Disk& disk, OpenFiles& files) {
+  files.Close(kExpertFile);
+  files.Open(kExpertFile, disk.Open("MISCDATA", OpenMode::kRead));
   ExpertTable table;
   {
-    TextItemReader reader(p.files.Get(kExpertFile).file());
+    TextItemReader reader(files.Get(kExpertFile).file());
     for (int band = 1; band <= 12; ++band) {
       table[band].label = reader.NextItem();
       table[band].sets = reader.NextItem();
       table[band].percentage = reader.NextItem();
     }
   }
-  p.files.Close(kExpertFile);
+  files.Close(kExpertFile);
   return table;
 }
 

@@ -10,6 +10,8 @@
 
 namespace korvale {
 
+class Disk;
+class OpenFiles;
 class Program;
 
 // One line of MISCDATA: the band's label, the number of the experts' sets
@@ -23,7 +25,7 @@ using ExpertTable = std::array<ExpertBand, 13>;  // bands 1-12; 0 unused
 
 // Reads MISCDATA from the current directory as file 3 and closes it. A
 // missing file raises 53; missing lines read as empty items.
-ExpertTable ReadExpertTable(Program& p);
+ExpertTable ReadExpertTable(Disk& disk, OpenFiles& files);
 
 // The number of sets of a band: the digits of its item (leading blanks and
 // a sign allowed, anything after the digits ignored; none read as 0).

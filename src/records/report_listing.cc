@@ -1,5 +1,7 @@
 #include "records/report_listing.h"
 
+#include <span>
+
 #include "frame/keys.h"
 #include "frame/program.h"
 #include "frame/screen_services.h"
@@ -14,11 +16,37 @@ constexpr int kFirstRow = 5;
 constexpr int kLastRow = 23;
 constexpr int kRowsBeforeScroll = 18;
 
+// The column headings of the screen, rows 3 and 4, in inverse colours.
+struct HeadingText {
+  int row;
+  int column;
+  const char* text;
+};
+constexpr HeadingText kCompleteHeading[] = {
+    {3, 36, " CONTRACT"}, {3, 48, "10 DEAL"},        {3, 60, "CUMULATIVE "},
+    {4, 9, " DEAL #"},    {4, 19, "FINAL CONTRACT"}, {4, 38, "AWARD"},
+    {4, 49, "TOTAL"},     {4, 60, " AVERAGE   "},
+};
+constexpr HeadingText kSetHeading[] = {
+    {3, 17, " SET OF 10 DEALS"}, {3, 40, "10 DEAL"}, {3, 51, "CUMULATIVE "},
+    {4, 17, " ENDING AT DEAL #"}, {4, 41, "TOTAL"},  {4, 51, " AVERAGE   "},
+};
+
+std::span<const HeadingText> HeadingFor(ReportType type) {
+  if (type == ReportType::kComplete) return kCompleteHeading;
+  return kSetHeading;
+}
+
 }  // namespace
 
-ReportListing::ReportListing(Program& p, ReportType type,
+ReportListing::ReportListing(Console& p, Printer& printer,
+                             std::string directory, ReportType type,
                              std::string file_name, bool printing)
-    : p_(p), type_(type), file_name_(std::move(file_name)),
+    : p_(p),
+      printer_(printer),
+      directory_(std::move(directory)),
+      type_(type),
+      file_name_(std::move(file_name)),
       printing_(printing) {}
 
 void ReportListing::Heading() {
@@ -29,28 +57,14 @@ void ReportListing::Heading() {
   HighlightColours(p_);
   p_.screen.PrintAt(2, 1, "SUMMARY OF RESULTS FOR FILE " + file_name_ + ":");
   InverseColours(p_);
-  if (type_ == ReportType::kComplete) {
-    p_.screen.PrintAt(3, 36, " CONTRACT");
-    p_.screen.PrintAt(3, 48, "10 DEAL");
-    p_.screen.PrintAt(3, 60, "CUMULATIVE ");
-    p_.screen.PrintAt(4, 9, " DEAL #");
-    p_.screen.PrintAt(4, 19, "FINAL CONTRACT");
-    p_.screen.PrintAt(4, 38, "AWARD");
-    p_.screen.PrintAt(4, 49, "TOTAL");
-    p_.screen.PrintAt(4, 60, " AVERAGE   ");
-  } else {
-    p_.screen.PrintAt(3, 17, " SET OF 10 DEALS");
-    p_.screen.PrintAt(3, 40, "10 DEAL");
-    p_.screen.PrintAt(3, 51, "CUMULATIVE ");
-    p_.screen.PrintAt(4, 17, " ENDING AT DEAL #");
-    p_.screen.PrintAt(4, 41, "TOTAL");
-    p_.screen.PrintAt(4, 51, " AVERAGE   ");
+  for (const HeadingText& text : HeadingFor(type_)) {
+    p_.screen.PrintAt(text.row, text.column, text.text);
   }
   HighlightColours(p_);
   p_.screen.SetCursorVisible(false);
   p_.screen.Locate(kFirstRow, 1);
   if (printing_) {
-    p_.printer.BeginJob(p_.st.PersonalDirectory + "PRINTER.TXT");
+    printer_.BeginJob(directory_ + "PRINTER.TXT");
     Print(std::string(kPrinterLineEnd) + PrinterHeading(type_, file_name_));
   }
 }
@@ -93,7 +107,7 @@ void ReportListing::ScreenLine(int count, const std::string& text) {
   HighlightColours(p_);
   p_.screen.PrintAt(row, 1, text);
   if (count > kRowsBeforeScroll) {
-    ScrollWindow(p_, kFirstRow, kLastRow, 1, 80, 1, p_.st.HighlightColour);
+    ScrollWindow(p_, kFirstRow, kLastRow, 1, 80, 1, p_.palette.HighlightColour);
     p_.screen.Locate(kLastRow, 1);
   } else {
     p_.screen.Locate(row + 1, 1);
@@ -106,7 +120,7 @@ void ReportListing::EndOfFile() {
   if (printing_) {
     Print(std::string(1, kFormFeed));
     Flush();
-    p_.printer.EndJob();
+    printer_.EndJob();
   }
 }
 
@@ -114,7 +128,7 @@ void ReportListing::Print(const std::string& bytes) { pending_ += bytes; }
 
 void ReportListing::Flush() {
   if (pending_.empty()) return;
-  p_.printer.Write(pending_);
+  printer_.Write(pending_);
   pending_.clear();
 }
 

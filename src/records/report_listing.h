@@ -10,13 +10,16 @@
 
 namespace korvale {
 
-class Program;
+class Console;
+class Printer;
 
 class ReportListing {
  public:
   // REQUIRES: type is kComplete or kTenDeal.
-  ReportListing(Program& p, ReportType type, std::string file_name,
-                bool printing);
+  // Printed output goes to `printer`; an unmapped printer appends to
+  // PRINTER.TXT in `directory`.
+  ReportListing(Console& p, Printer& printer, std::string directory,
+                ReportType type, std::string file_name, bool printing);
 
   // The screen heading; when printing, the file's printer job starts with
   // an empty line and the printer heading.
@@ -35,7 +38,9 @@ class ReportListing {
   void Flush();
   void ScreenLine(int count, const std::string& text);
 
-  Program& p_;
+  Console& p_;
+  Printer& printer_;
+  std::string directory_;
   ReportType type_;
   std::string file_name_;
   bool printing_;

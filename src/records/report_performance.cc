@@ -1,5 +1,8 @@
 #include "records/report_performance.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "frame/keys.h"
 #include "frame/number_format.h"
 #include "frame/program.h"
@@ -11,34 +14,45 @@ namespace {
 
 constexpr size_t kLongFileList = 27;
 
-void Colour(Program& p, int colour) {
-  p.screen.Colour(colour, p.st.BackColour);
+void Colour(Console& p, int colour) {
+  p.screen.Colour(colour, p.palette.BackColour);
 }
 
 double Percent(int part, int whole) { return 100.0 * part / whole; }
 
+// Text in alternating colours, printed on from the cursor.
+struct Piece {
+  int colour;
+  std::string text;
+};
+void PrintPieces(Console& p, std::initializer_list<Piece> pieces) {
+  for (const Piece& piece : pieces) {
+    Colour(p, piece.colour);
+    p.screen.Print(piece.text);
+  }
+}
+
 }  // namespace
 
-void ShowPerformance(Program& p, const PerformanceFigures& f,
+void ShowPerformance(Console& p, const PerformanceFigures& f,
                      const ExpertTable& experts) {
-  const ProgramState& st = p.st;
   Screen& s = p.screen;
   NormalColours(p);
   s.Clear();
   InverseColours(p);
   CentreText(p, "KORVALE", 1, 1);
 
-  Colour(p, st.HighlightColour);
+  Colour(p, p.palette.HighlightColour);
   p.screen.PrintAt(2, 1, "ANALYSIS FOR FILE(s): ");
-  Colour(p, st.TextColour);
+  Colour(p, p.palette.TextColour);
   s.Print(f.file_list);
   if (f.file_list.size() > kLongFileList) s.PrintLineEnd();
   const int top = s.CursorRow();  // 2, or 3 after a long file list
   p.screen.PrintAt(top, 49, " SALVORA MAGAZINE  ");
   p.screen.PrintAt(top + 1, 1, "POINTS    ");
-  Colour(p, st.HighlightColour);
+  Colour(p, p.palette.HighlightColour);
   p.screen.PrintAt(top + 1, 49, " `PANELQUEST' ");
-  Colour(p, st.TextColour);
+  Colour(p, p.palette.TextColour);
   p.screen.PrintAt(top + 2, 1, "SCORED     # OF    ");
   p.screen.PrintAt(top + 2, 34, "10-DEAL");
   p.screen.PrintAt(top + 2, 48, "YOUR SCORES");
@@ -53,7 +67,7 @@ void ShowPerformance(Program& p, const PerformanceFigures& f,
   // Row `zero` holds the deals that scored 0; the bands follow on the rows
   // of awards 1 to 12.
   const int zero = top + 4;
-  Colour(p, st.HighlightColour);
+  Colour(p, p.palette.HighlightColour);
   int expert_sets = 0;
   for (int band = 1; band <= 12; ++band) {
     const ExpertBand& e = experts[band];
@@ -78,35 +92,28 @@ void ShowPerformance(Program& p, const PerformanceFigures& f,
   }
 
   const int totals = zero + 13;
-  Colour(p, st.TextColour);
+  Colour(p, p.palette.TextColour);
   p.screen.PrintAt(totals, 10, FormatNumber("####", deals) + " Deals");
   p.screen.PrintAt(totals, 47, FormatNumber("####", sets) + " Sets");
   p.screen.PrintAt(totals, 63, FormatNumber("####", expert_sets) + " Sets");
 
   int row = totals + 1;
   const int counted = f.tally.deals_counted;
+  const int high = p.palette.HighlightColour;
+  const int text = p.palette.TextColour;
   if (f.show_mistakes && counted > 0) {
     s.Locate(row, 1);
-    Colour(p, st.HighlightColour);
-    s.Print("You have recorded");
-    Colour(p, st.TextColour);
-    s.PrintNumber(f.mistake_count);
-    Colour(p, st.HighlightColour);
-    s.Print("bidding errors on");
-    Colour(p, st.TextColour);
-    s.PrintNumber(counted);
-    Colour(p, st.HighlightColour);
-    s.Print("deals on which you made");
-    Colour(p, st.TextColour);
-    s.PrintNumber(static_cast<long>(f.bid_count));
-    Colour(p, st.HighlightColour);
-    s.Print("Bids.");
+    PrintPieces(p, {{high, "You have recorded"},
+                    {text, Screen::NumberForm(f.mistake_count)},
+                    {high, "bidding errors on"},
+                    {text, Screen::NumberForm(counted)},
+                    {high, "deals on which you made"},
+                    {text, Screen::NumberForm(static_cast<long>(f.bid_count))},
+                    {high, "Bids."}});
     s.Locate(row + 1, 1);
-    s.Print("This is equivalent to");
-    Colour(p, st.TextColour);
-    s.Print(FormatNumber("##.#", f.mistake_count / (counted / 26.0)));
-    Colour(p, st.HighlightColour);
-    s.Print(" mistakes per session of bridge.");
+    PrintPieces(p, {{high, "This is equivalent to"},
+                    {text, FormatNumber("##.#", f.mistake_count / (counted / 26.0))},
+                    {high, " mistakes per session of bridge."}});
     row += 2;
   } else {
     row += 1;
@@ -115,28 +122,21 @@ void ShowPerformance(Program& p, const PerformanceFigures& f,
   // The median of the experts' sets as the table in use has them; without
   // any set there is no median to show.
   if (std::optional<int> median = ExpertMedian(experts)) {
-    Colour(p, st.HighlightColour);
-    p.screen.PrintAt(row, 1, "The expert median score for a 10-Deal set after 20 years is");
-    Colour(p, st.TextColour);
-    s.Print(" " + std::to_string(*median) + ". ");
+    s.Locate(row, 1);
+    PrintPieces(p, {{high, "The expert median score for a 10-Deal set after 20 years is"},
+                    {text, " " + std::to_string(*median) + ". "}});
   }
   s.Locate(row + 1, 1);
-  Colour(p, st.HighlightColour);
-  s.Print("Your average score for");
-  Colour(p, st.TextColour);
-  s.PrintNumber(counted);
-  Colour(p, st.HighlightColour);
-  s.Print("deals is ");
-  Colour(p, st.TextColour);
-  s.Print(FormatNumber("##.##", 10.0 * f.tally.average));
-  Colour(p, st.HighlightColour);
-  s.Print(" per 10 deal set.");
+  PrintPieces(p, {{high, "Your average score for"},
+                  {text, Screen::NumberForm(counted)},
+                  {high, "deals is "},
+                  {text, FormatNumber("##.##", 10.0 * f.tally.average)},
+                  {high, " per 10 deal set."}});
 }
 
-void ClosingPrompt(Program& p) {
-  const ProgramState& st = p.st;
-  const int text = AttributeFor(p, st.TextColour);
-  const int high = AttributeFor(p, st.HighlightColour);
+void ClosingPrompt(Console& p) {
+  const int text = AttributeFor(p.palette, p.palette.TextColour);
+  const int high = AttributeFor(p.palette, p.palette.HighlightColour);
   ClearToLineEnd(p, 25, 1);
   int column = 1;
   for (auto [piece, attribute] :

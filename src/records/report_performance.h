@@ -9,6 +9,8 @@
 
 #include "records/report_experts.h"
 #include "records/report_walk.h"
+#include "frame/console.h"
+#include "frame/program_state.h"
 
 namespace korvale {
 
@@ -29,11 +31,11 @@ struct PerformanceFigures {
 // Draws the screen. A file list longer than 27 characters pushes the
 // magazine's name and every row below it down by one row. Percentages of a
 // column whose total is 0 are left out.
-void ShowPerformance(Program& p, const PerformanceFigures& figures,
+void ShowPerformance(Console& p, const PerformanceFigures& figures,
                      const ExpertTable& experts);
 
 // "Strike the Space Bar to Continue - `PrtSc' for a Hardcopy." on row 25;
 // waits for the space bar, every other key ignored.
-void ClosingPrompt(Program& p);
+void ClosingPrompt(Console& p);
 
 }  // namespace korvale

@@ -35,34 +35,33 @@ std::string EntryText(const DirEntry& entry) {
 
 }  // namespace
 
-int SavedGameList(Program& p) {
-  ProgramState& st = p.st;
+int SavedGameList(Console& p, Disk& disk, const GameSettings& game) {
   Screen& screen = p.screen;
   screen.Print("GAMES CURRENTLY ON FILE ARE:");
   screen.PrintLineEnd();
   screen.PrintLineEnd();
   SetPrompt(p, Prompt::kActivateFile);
-  ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+  ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
 
   screen.Locate(5, 1);
-  screen.Colour(st.TextColour, st.BackColour);
+  screen.Colour(p.palette.TextColour, p.palette.BackColour);
   screen.PrintLineEnd();
   // Both questions are asked before anything is listed, so that a failing
   // disk shows the message alone rather than under half a list.
   std::vector<DirEntry> entries;
   int64_t free_space = 0;
   try {
-    entries = p.disk.List(st.PersonalDirectory + "*.FIL");
-    if (!entries.empty()) free_space = p.disk.FreeSpace(st.PersonalDirectory);
+    entries = disk.List(game.PersonalDirectory + "*.FIL");
+    if (!entries.empty()) free_space = disk.FreeSpace(game.PersonalDirectory);
   } catch (const RuntimeFault&) {
     entries.clear();
   }
 
   if (entries.empty()) {
     screen.Locate(screen.CursorRow() + 1, 1);
-    screen.Colour(st.HighlightColour, st.BackColour);
+    screen.Colour(p.palette.HighlightColour, p.palette.BackColour);
     screen.Print("THERE ARE NO FILES WITH EXTENSION .");
-    screen.Print("FIL IN DIRECTORY " + st.PersonalDirectory + ".");
+    screen.Print("FIL IN DIRECTORY " + game.PersonalDirectory + ".");
     screen.PrintLineEnd();
   } else {
     int rows = 1;
@@ -74,12 +73,12 @@ int SavedGameList(Program& p) {
       if (rows > kRowsPerPage) {
         // A long list is paged: the heading stays, the next page replaces
         // the names.
-        ShowLine(p, "MORE GAME FILES FOLLOW", 21, 1, st.HighlightColour);
+        ShowLine(p, "MORE GAME FILES FOLLOW", 21, 1, p.palette.HighlightColour);
         WaitAnyKey(p);
         for (int row = 6; row <= 24; ++row) ClearToLineEnd(p, row, 1);
         SetPrompt(p, Prompt::kActivateFile);
-        ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
-        screen.Colour(st.TextColour, st.BackColour);
+        ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
+        screen.Colour(p.palette.TextColour, p.palette.BackColour);
         screen.Locate(6, 1);
         rows = 1;
       }

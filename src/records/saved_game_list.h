@@ -2,8 +2,12 @@
 // The list of the game files in the personal directory, shown before the user
 // types the name of a game so that an existing one can be chosen.
 
+#include "frame/console.h"
+#include "frame/program_state.h"
+
 namespace korvale {
 
+class Disk;
 class Program;
 
 // Writes the list from the cursor: "GAMES CURRENTLY ON FILE ARE:" and an
@@ -17,6 +21,6 @@ class Program;
 // Directories are not listed. Leaves HighlightColour on BackColour and
 // returns ListEndRow: the cursor row when the list is done; the caller's
 // prompt goes on the row after it.
-int SavedGameList(Program& p);
+int SavedGameList(Console& p, Disk& disk, const GameSettings& game);
 
 }  // namespace korvale

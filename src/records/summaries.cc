@@ -19,11 +19,11 @@ int ScoreBand(int total) {
   return 2 + (90 - total) / 5;
 }
 
-void SummaryHeading(Screen& screen, const ProgramState& st, int first_deal,
+void SummaryHeading(Screen& screen, const Palette& palette, int first_deal,
                     int last_deal, int column) {
-  NormalColours(screen, st);
+  NormalColours(screen, palette);
   screen.Clear();
-  InverseColours(screen, st);
+  InverseColours(screen, palette);
   screen.PrintAt(1, 1, " CONTRACT SUMMARY FOR DEALS ");
   screen.PrintNumber(first_deal);
   screen.Print("TO ");
@@ -32,22 +32,23 @@ void SummaryHeading(Screen& screen, const ProgramState& st, int first_deal,
   screen.PrintAt(3, column - 1, " DEAL #   FINAL CONTRACT   POINTS SCORED ");
 }
 
-void ShowTotal(Screen& screen, const ProgramState& st, int row, int column,
+void ShowTotal(Screen& screen, const Palette& palette, int row, int column,
                int total) {
-  HighlightColours(screen, st);
+  HighlightColours(screen, palette);
   screen.PrintAt(row, column, "TOTAL = ");
-  InverseColours(screen, st);
+  InverseColours(screen, palette);
   screen.Print(" " + FormatNumber("##", total) + "  ");
 }
 
-int ContractSummary(Screen& screen, const ProgramState& st, int first,
+int ContractSummary(Screen& screen, const Palette& palette,
+                    const Cycle& cycle, int first,
                     int last, int column) {
   auto slot = [&](int i) -> const Slot& {
-    return st.Slots[static_cast<size_t>(i)];
+    return cycle.Slots[static_cast<size_t>(i)];
   };
-  SummaryHeading(screen, st, slot(first).SlotDealNumber,
+  SummaryHeading(screen, palette, slot(first).SlotDealNumber,
                  slot(last).SlotDealNumber, column);
-  HighlightColours(screen, st);
+  HighlightColours(screen, palette);
   screen.SetCursorVisible(false);
   int row = 4;
   for (int i = first; i <= last; ++i, ++row) {
@@ -59,16 +60,16 @@ int ContractSummary(Screen& screen, const ProgramState& st, int first,
   }
   int total = 0;
   for (int i = first; i <= last; ++i) total += slot(i).SlotPoints;
-  ShowTotal(screen, st, row, column + 21, total);
+  ShowTotal(screen, palette, row, column + 21, total);
   return total;
 }
 
-void ExpertComparison(Program& p, int total) {
-  ProgramState& st = p.st;
+void ExpertComparison(Console& p, Disk& disk, OpenFiles& files,
+                      Statistics& stats, int total) {
   const int band = ScoreBand(total);
-  ++st.SetBandCounts[static_cast<size_t>(band)];
+  ++stats.SetBandCounts[static_cast<size_t>(band)];
   int sets = 0;
-  for (int i = 1; i <= 12; ++i) sets += st.SetBandCounts[static_cast<size_t>(i)];
+  for (int i = 1; i <= 12; ++i) sets += stats.SetBandCounts[static_cast<size_t>(i)];
 
   InverseColours(p);
   p.screen.PrintAt(1, 47, "     SALVORA MAGAZINE     ");
@@ -78,16 +79,16 @@ void ExpertComparison(Program& p, int total) {
 
   // A missing MISCDATA or COMMENT (named at start-up) leaves its part of the
   // page empty; the set is counted and the game goes on.
-  p.files.Close(kWorkFile);
+  files.Close(kWorkFile);
   std::unique_ptr<File> miscdata;
   try {
-    miscdata = p.disk.Open("MISCDATA", OpenMode::kRead);
+    miscdata = disk.Open("MISCDATA", OpenMode::kRead);
   } catch (const RuntimeFault& fault) {
     if (!fault.IsAbsent()) throw;
   }
-  if (miscdata) p.files.Open(kWorkFile, std::move(miscdata));
+  if (miscdata) files.Open(kWorkFile, std::move(miscdata));
   std::optional<TextItemReader> experts;
-  if (p.files.IsOpen(kWorkFile)) experts.emplace(p.files.Get(kWorkFile).file());
+  if (files.IsOpen(kWorkFile)) experts.emplace(files.Get(kWorkFile).file());
   for (int i = 1; i <= 12; ++i) {
     std::string label, percentage;
     if (experts) {
@@ -99,27 +100,27 @@ void ExpertComparison(Program& p, int total) {
     p.screen.PrintAt(row, 48, label);
     p.screen.PrintAt(row, 61, percentage);
     p.screen.Locate(row, 68);
-    p.screen.PrintNumber(st.SetBandCounts[static_cast<size_t>(i)]);
+    p.screen.PrintNumber(stats.SetBandCounts[static_cast<size_t>(i)]);
     p.screen.PrintAt(row, 73,
             FormatNumber("###.#",
-                         100.0 * st.SetBandCounts[static_cast<size_t>(i)] / sets));
+                         100.0 * stats.SetBandCounts[static_cast<size_t>(i)] / sets));
   }
-  p.files.Close(kWorkFile);
+  files.Close(kWorkFile);
 
   std::string comment;
   try {
-    p.files.Open(kWorkFile, RecordFile::Open(p.disk, "COMMENT", OpenMode::kRead,
+    files.Open(kWorkFile, RecordFile::Open(disk, "COMMENT", OpenMode::kRead,
                                              kCommentRecordSize));
-    comment = p.files.Get(kWorkFile).Read(band);
+    comment = files.Get(kWorkFile).Read(band);
   } catch (const RuntimeFault& fault) {
     if (!fault.IsAbsent()) throw;
   }
-  p.files.Close(kWorkFile);
-  p.screen.Colour(st.TextColour, st.BackColour);
+  files.Close(kWorkFile);
+  p.screen.Colour(p.palette.TextColour, p.palette.BackColour);
   p.screen.PrintAt(20, 1, comment);
 
   SetPrompt(p, Prompt::kAnotherSet);
-  ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+  ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
 }
 
 }  // namespace korvale

@@ -12,13 +12,13 @@ namespace korvale {
 
 namespace {
 
-void SendItem(Program& p, std::string_view text) {
+void SendItem(Link& link, std::string_view text) {
   std::string item;
   item.reserve(text.size() + 4);
   item += '"';
   item += text;
   item += "\"\r\n";
-  GameLink(p).Write(item);
+  link.Write(item);
 }
 
 bool WellFormed(std::string_view body) {
@@ -36,22 +36,31 @@ bool WellFormed(std::string_view body) {
 
 class LinkExchange : public CallExchange {
  public:
-  std::string ReceiveCall(Program& p) override { return korvale::ReceiveCall(p); }
-  void SendCall(Program& p, std::string_view call) override { korvale::SendCall(p, call); }
+  LinkExchange(Console& console, Link& link) : console_(console), link_(link) {}
+  std::string ReceiveCall(const AuctionCellArray& cells, int cell,
+                          char partner_seat) override {
+    return korvale::ReceiveCall(console_, link_, cells, cell, partner_seat);
+  }
+  void SendCall(std::string_view call) override {
+    korvale::SendCall(link_, call);
+  }
+
+ private:
+  Console& console_;
+  Link& link_;
 };
 
 }  // namespace
 
-Link& GameLink(Program& p) {
-  if (!p.link) throw RuntimeFault(fault::kDeviceFault, "the link is not open");
-  return *p.link;
+Link& GameLink(const std::unique_ptr<Link>& link) {
+  if (!link) throw RuntimeFault(fault::kDeviceFault, "the link is not open");
+  return *link;
 }
 
-void SendCall(Program& p, std::string_view call) { SendItem(p, call); }
-void SendQuit(Program& p) { SendItem(p, kQuitItem); }
+void SendCall(Link& link, std::string_view call) { SendItem(link, call); }
+void SendQuit(Link& link) { SendItem(link, kQuitItem); }
 
-std::string ReadItem(Program& p) {
-  Link& link = GameLink(p);
+std::string ReadItem(Console& p, Link& link) {
   // The line end that follows an item is taken with it, so that it is not
   // left for the message board to show; the sender writes both at once.
   enum class State { kBefore, kInItem, kAfterQuote, kAfterReturn } state = State::kBefore;
@@ -131,32 +140,22 @@ std::string CallFault(const AuctionCellArray& cells, int cell, char partner_seat
   return "";
 }
 
-std::string ReceiveCall(Program& p) {
+std::string ReceiveCall(Console& p, Link& link, const AuctionCellArray& cells,
+                        int cell, char partner_seat) {
   std::string item;
-  while (item.empty()) item = ReadItem(p);
-  ProgramState& st = p.st;
-  if (item == kQuitItem) {
-    st.KeyResult.clear();
-    st.LastKeyCode = 0;
-    return item;
-  }
-  const int cell = 4 * st.AuctionRound + st.AuctionSeat;
-  const char partner = st.PartnerSeat.empty() ? ' ' : st.PartnerSeat[0];
-  std::string reason = CallFault(st.CurrentSlotRef().AuctionCells, cell, partner, item);
+  while (item.empty()) item = ReadItem(p, link);
+  if (item == kQuitItem) return item;
+  std::string reason = CallFault(cells, cell, partner_seat, item);
   if (!reason.empty()) ProtocolFault(reason);
   return item;
 }
 
 void CloseLink(Program& p) { p.link.reset(); }
 
-void SendQuitIfOpen(Program& p) {
-  if (p.link) SendQuit(p);
-}
-
 Step PlayAnySlot(Program& p) {
-  if (!p.st.LinkMode) return PlaySlot(p);
-  DrawDealScreen(p);
-  LinkExchange exchange;
+  if (!p.st.link.LinkMode) return PlaySlot(p);
+  DrawDealScreen(p, p.files, p.st.game, p.st.cycle);
+  LinkExchange exchange(p, GameLink(p.link));
   return PlayRemoteAuction(p, exchange);
 }
 

@@ -17,30 +17,31 @@
 // waited for. Anything else is a protocol fault, handled as a lost link
 // (code 25): the position is saved, and row 24 gives the reason.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "frame/run_loop.h"
+#include "table/auction.h"
 #include "table/contract.h"
 
 namespace korvale {
 
-class Program;
+class Console;
 class Link;
-
-inline constexpr std::string_view kQuitItem = "QUIT";
+class Program;
 
 // The open link of the game; code 25 when it is not open.
-Link& GameLink(Program& p);
+Link& GameLink(const std::unique_ptr<Link>& link);
 
-void SendCall(Program& p, std::string_view call);
-void SendQuit(Program& p);
+void SendCall(Link& link, std::string_view call);
+void SendQuit(Link& link);
 // The next item, "" for the empty item of a line end. Waits until a
 // complete item has arrived.
-std::string ReadItem(Program& p);
-// The partner's next call for the cell being waited for, or "QUIT" (the
-// key that ended the play is then cleared, so that no "QUIT" goes back).
-std::string ReceiveCall(Program& p);
+std::string ReadItem(Console& p, Link& link);
+// The partner's next call for `cell` of the auction `cells`, or "QUIT".
+std::string ReceiveCall(Console& p, Link& link, const AuctionCellArray& cells,
+                        int cell, char partner_seat);
 
 // Why the partner's `call` cannot go into `cell`: "" when it can.
 std::string CallFault(const AuctionCellArray& cells, int cell,
@@ -48,8 +49,6 @@ std::string CallFault(const AuctionCellArray& cells, int cell,
 
 // Drops the link (the port is closed); nothing is sent.
 void CloseLink(Program& p);
-// SendQuit when the link is open.
-void SendQuitIfOpen(Program& p);
 
 // Draws and bids the current slot: with the partner over the link in a
 // remote game, alone otherwise.

@@ -22,7 +22,7 @@ constexpr char kEscapeKey[] = {kEscape, 0};
 
 // Waits for one of the allowed keys (compared upper-cased); others are
 // ignored without a beep.
-char ReadChoice(Program& p, std::string_view allowed) {
+char ReadChoice(Console& p, std::string_view allowed) {
   for (;;) {
     std::string key = UpperKey(p.WaitKey());
     if (key.size() == 1 && allowed.find(key[0]) != std::string_view::npos) return key[0];
@@ -35,9 +35,9 @@ struct PartnerLine {
 };
 
 // The first two items of the game's saved position, when it has them.
-std::optional<PartnerLine> ReadPartnerLine(Program& p) {
+std::optional<PartnerLine> ReadPartnerLine(Disk& disk, const GameSettings& game) {
   try {
-    std::unique_ptr<File> file = p.disk.Open(PositionPath(p.st), OpenMode::kRead);
+    std::unique_ptr<File> file = disk.Open(PositionPath(game), OpenMode::kRead);
     TextItemReader reader(*file);
     PartnerLine line;
     line.name = reader.NextItem();
@@ -53,21 +53,20 @@ std::string SeatName(std::string_view seat) { return seat == "W" ? "WEST" : "EAS
 
 // The existing-game check of a named game; true when the user takes the
 // game as it is.
-bool ConfirmExisting(Program& p, int r0, const PartnerLine& line) {
-  ProgramState& st = p.st;
+bool ConfirmExisting(Console& p, GameSettings& game, int r0, const PartnerLine& line) {
   const bool remote = line.seat == "E" || line.seat == "W";
   p.screen.Locate(r0 + 3, 1);
   if (remote) {
-    p.screen.Print("FILE `" + st.GameTitle + "' IS FOR PLAY WITH " + line.name +
+    p.screen.Print("FILE `" + game.GameTitle + "' IS FOR PLAY WITH " + line.name +
                    " AS " + SeatName(line.seat) + ".");
   } else {
-    p.screen.Print("FILE `" + st.GameTitle + "' IS NOT A COMMUNICATIONS FILE");
+    p.screen.Print("FILE `" + game.GameTitle + "' IS NOT A COMMUNICATIONS FILE");
   }
   p.screen.Locate(r0 + 5, 1);
   p.screen.Print("IS THIS THE DESIRED FILE? (Y/N)");
   if (ReadChoice(p, "YN") == 'Y' && remote) {
-    st.PartnerName = line.name;
-    st.PartnerSeat = line.seat;
+    game.PartnerName = line.name;
+    game.PartnerSeat = line.seat;
     return true;
   }
   for (int row : {r0 + 3, r0 + 5}) {
@@ -79,36 +78,35 @@ bool ConfirmExisting(Program& p, int r0, const PartnerLine& line) {
 
 // Seat, partner's name and the confirmation of a new remote game; false on
 // Escape.
-bool NewRemoteGame(Program& p, int r0) {
-  ProgramState& st = p.st;
+bool NewRemoteGame(Console& p, GameSettings& game, int r0) {
   for (;;) {
     ShowLine(p, "WHICH DIRECTION WILL YOU BE BIDDING? (East or West)  _", r0 + 3, 1,
-             st.HighlightColour);
+             p.palette.HighlightColour);
     p.screen.Locate(r0 + 3, 54);
     p.screen.SetCursorVisible(true);
     const char seat = ReadChoice(p, "WE");
     p.screen.Print(std::string(1, seat));
-    st.PartnerSeat = seat == 'W' ? "E" : "W";
+    game.PartnerSeat = seat == 'W' ? "E" : "W";
 
-    KeyFilterRow& text_row = st.KeyFilterTable[kModeText];
+    KeyFilterRow& text_row = p.entry.KeyFilterTable[kModeText];
     const std::string further = text_row.further_keys;
     for (;;) {
       p.screen.Locate(r0 + 5, 1);
       p.screen.Print("TYPE IN THE NAME OF YOUR PARTNER  _______________.");
       text_row.further_keys = std::string{' ', kBackspace, kEnter, kEscape};
-      std::string name = EditField(p, FieldSpec{kModeText, r0 + 5, 35, 15, 0});
+      std::string name = EditField(p, FieldSpec{kModeText, r0 + 5, 35, 15});
       text_row.further_keys = further;
       if (!TrimRight(name).empty()) {
-        st.PartnerName = name;
+        game.PartnerName = name;
         break;
       }
       p.screen.Beep();
     }
 
     SetPrompt(p, Prompt::kChanges);
-    ShowPrompt(p, r0 + 7, 1, st.TextColour, st.HighlightColour);
+    ShowPrompt(p, r0 + 7, 1, p.palette.TextColour, p.palette.HighlightColour);
     SetPrompt(p, Prompt::kEscExit);
-    ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     HighlightColours(p);
     const char answer = ReadChoice(p, std::string("YN") + kEscape);
     if (answer == kEscape) return false;
@@ -117,22 +115,21 @@ bool NewRemoteGame(Program& p, int r0) {
 }
 
 // The open-failure line; true for another try, false to give up.
-bool OpenFailed(Program& p, int code) {
-  ProgramState& st = p.st;
+bool OpenFailed(Console& p, int code) {
   NormalColours(p);
   ClearToLineEnd(p, 25, 1);
   int column = 1;
   auto piece = [&](std::string_view text, int colour) {
-    PutTextDirect(p, 0, text, 25, column, AttributeFor(p, colour));
+    PutTextDirect(p, 0, text, 25, column, AttributeFor(p.palette, colour));
     column += static_cast<int>(text.size());
   };
-  piece("COMMUNICATION NOT ESTABLISHED (ERROR=", st.TextColour);
-  piece(Screen::NumberForm(code), st.HighlightColour);
-  piece(") - ", st.TextColour);
-  piece("<CR>", st.HighlightColour);
-  piece(" TO TRY AGAIN - ", st.TextColour);
-  piece("`ESC'", st.HighlightColour);
-  piece(" TO ABORT", st.TextColour);
+  piece("COMMUNICATION NOT ESTABLISHED (ERROR=", p.palette.TextColour);
+  piece(Screen::NumberForm(code), p.palette.HighlightColour);
+  piece(") - ", p.palette.TextColour);
+  piece("<CR>", p.palette.HighlightColour);
+  piece(" TO TRY AGAIN - ", p.palette.TextColour);
+  piece("`ESC'", p.palette.HighlightColour);
+  piece(" TO ABORT", p.palette.TextColour);
   for (;;) {
     std::string key = p.WaitKey();
     if (key == kEnterKey) return true;
@@ -142,19 +139,19 @@ bool OpenFailed(Program& p, int code) {
 
 }  // namespace
 
-int OpenLink(Program& p, const LinkSettings& settings) {
-  if (p.link) return fault::kFileAlreadyOpen;
-  if (!p.link_port) return fault::kDeviceUnavailable;
+int OpenLink(LinkPort* port, std::unique_ptr<Link>& link,
+             const LinkSettings& settings) {
+  if (link) return fault::kFileAlreadyOpen;
+  if (!port) return fault::kDeviceUnavailable;
   try {
-    p.link = p.link_port->Open(settings.OptionText());
+    link = port->Open(settings.OptionText());
   } catch (const RuntimeFault& fault) {
     return fault.code;
   }
   return 0;
 }
 
-void SettingsScreen(Program& p, LinkSettings& settings) {
-  ProgramState& st = p.st;
+void SettingsScreen(Console& p, LinkSettings& settings) {
   NormalColours(p);
   p.screen.Clear();
   InverseColours(p);
@@ -178,7 +175,7 @@ void SettingsScreen(Program& p, LinkSettings& settings) {
   for (;;) {
     if (show_prompt) {
       SetPrompt(p, Prompt::kEscExit);
-      ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+      ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
     }
     p.screen.SetCursorVisible(false);
     const char key = ReadChoice(p, std::string("12345") + kEscape);
@@ -188,12 +185,14 @@ void SettingsScreen(Program& p, LinkSettings& settings) {
     p.screen.Locate(item.row, 27);
     p.screen.Print(blank);
     SetPrompt(p, Prompt::kEraseOrAbort);
-    ShowPrompt(p, 25, 1, st.TextColour, st.HighlightColour);
+    ShowPrompt(p, 25, 1, p.palette.TextColour, p.palette.HighlightColour);
 
-    KeyFilterRow& digits = st.KeyFilterTable[kModeDigits];
+    KeyFilterRow& digits = p.entry.KeyFilterTable[kModeDigits];
     const KeyFilterRow saved = digits;
     if (key == '2') digits = {0, 0, std::string("SsOoMmEeNn") + kEnter + kEscape, true, 0, 0, ""};
-    std::string text = EditField(p, FieldSpec{kModeDigits, item.row, 27, item.length, 7});
+    std::string text = EditField(
+        p, FieldSpec{.mode = kModeDigits, .row = item.row, .column = 27,
+                     .length = item.length, .overtype_last_quietly = true});
     digits = saved;
 
     show_prompt = true;
@@ -218,48 +217,48 @@ Step RemoteSetup(Program& p) {
   p.screen.Print("INITIALIZE/PLAY WITH A PARTNER FROM A REMOTE TERMINAL:");
   HighlightColours(p);
   p.screen.Locate(3, 1);
-  const int r0 = SavedGameList(p);
+  const int r0 = SavedGameList(p, p.disk, p.st.game);
 
   bool existing = false;
   for (;;) {
     p.screen.SetCursorVisible(false);
-    InColour(p, st.HighlightColour)
+    InColour(p, p.palette.HighlightColour)
         .PrintAt(r0 + 1, 1, "ENTER THE NAME OF THE DESIRED FILE:    ________.FIL");
-    std::string name = EditField(p, FieldSpec{kModeText, r0 + 1, 40, 8, 0});
+    std::string name = EditField(p, FieldSpec{kModeText, r0 + 1, 40, 8});
     if (name.empty()) return kMainMenuKeep;
     // The name becomes a file name: only a valid DOS name is taken.
     if (!IsValidGameName(name)) {
       p.screen.Beep();
       continue;
     }
-    st.GameName = st.GameTitle = name;
-    st.GameFileName = name + ".FIL";
-    std::optional<PartnerLine> line = ReadPartnerLine(p);
+    st.game.GameName = st.game.GameTitle = name;
+    st.game.GameFileName = name + ".FIL";
+    std::optional<PartnerLine> line = ReadPartnerLine(p.disk, p.st.game);
     if (!line) break;
-    if (ConfirmExisting(p, r0, *line)) {
+    if (ConfirmExisting(p, p.st.game, r0, *line)) {
       existing = true;
       break;
     }
   }
-  if (!existing && !NewRemoteGame(p, r0)) return kMainMenuFull;
+  if (!existing && !NewRemoteGame(p, p.st.game, r0)) return kMainMenuFull;
 
   LinkSettings settings;  // the defaults, whatever was changed before
-  InColour(p, st.HighlightColour)
+  InColour(p, p.palette.HighlightColour)
       .PrintAt(20, 1, "DO YOU WISH TO CHANGE ANY COMMUNICATIONS DEFAULTS? (Y/N)");
   if (ReadChoice(p, "YN") == 'Y') {
     SettingsScreen(p, settings);
   }
 
-  if (st.NextDeal == 0) st.NextDeal = 1;
+  if (st.cycle.NextDeal == 0) st.cycle.NextDeal = 1;
   for (;;) {
-    const int code = OpenLink(p, settings);
+    const int code = OpenLink(p.link_port, p.link, settings);
     if (code == 0 || code == fault::kFileAlreadyOpen) break;
     if (!OpenFailed(p, code)) {
       p.link.reset();
       return kMainMenuFull;
     }
   }
-  st.LinkMode = true;
+  st.link.LinkMode = true;
   return kOpenNamedGame;
 }
 

@@ -4,7 +4,7 @@
 
 namespace korvale {
 
-void WaitForKeyOrLink(Program& p, Link& link) {
+void WaitForKeyOrLink(Console& p, Link& link) {
   p.display.Show(p.screen);
   // Set only for this wait: a link left readable (a partner gone) must not
   // wake the waits of the rest of the program for ever.

@@ -5,9 +5,10 @@
 
 namespace korvale {
 
+class Console;
 class Program;
 class Link;
 
-void WaitForKeyOrLink(Program& p, Link& link);
+void WaitForKeyOrLink(Console& p, Link& link);
 
 }  // namespace korvale

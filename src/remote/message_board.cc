@@ -25,7 +25,7 @@ constexpr int kChunksPerPass = 16;
 
 class Board {
  public:
-  explicit Board(Program& p) : p_(p), s_(p.screen), link_(GameLink(p)) {}
+  Board(Console& p, Link& link) : p_(p), s_(p.screen), link_(link) {}
 
   void Run() {
     Open();
@@ -42,7 +42,6 @@ class Board {
 
  private:
   void Open() {
-    ProgramState& st = p_.st;
     s_.Locate(kAwardLinesEnd + 1, kLeft);
     s_.PrintLineEnd();
     s_.Locate(s_.CursorRow(), 49);
@@ -52,7 +51,7 @@ class Board {
     first_row_ = row_ = s_.CursorRow();
     local_ = remote_ = kLeft;
     ShowLine(p_, "MESSAGE BOARD ACTIVE - STRIKE `ESC' WHEN CONVERSATION IS FINISHED",
-             25, 1, st.TextColour);
+             25, 1, p_.palette.TextColour);
     HighlightColours(p_);
     CursorAt(row_, kLeft);
     flow_stopped_ = false;
@@ -81,7 +80,7 @@ class Board {
   void ScrollIfBelow() {
     if (row_ <= kLastRow) return;
     for (; row_ > kLastRow; --row_) {
-      ScrollWindow(p_, first_row_ + 1, kLastRow, kLeft, 80, 1, p_.st.HighlightColour);
+      ScrollWindow(p_, first_row_ + 1, kLastRow, kLeft, 80, 1, p_.palette.HighlightColour);
     }
     HighlightColours(p_);
     CursorAt(row_, kLeft);
@@ -169,11 +168,10 @@ class Board {
   }
 
   bool Close() {
-    p_.st.MessageBoardUsed = "ON";
     return true;
   }
 
-  Program& p_;
+  Console& p_;
   Screen& s_;
   Link& link_;
   int first_row_ = 0;
@@ -185,6 +183,6 @@ class Board {
 
 }  // namespace
 
-void MessageBoard(Program& p) { Board(p).Run(); }
+void MessageBoard(Program& p) { Board(p, GameLink(p.link)).Run(); }
 
 }  // namespace korvale

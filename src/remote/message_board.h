@@ -18,8 +18,8 @@ namespace korvale {
 
 class Program;
 
-// Opens the board below the award lines, runs it until it closes, sets
-// MessageBoardUsed to "ON" and returns. A lost link raises 24 or 25.
+// Opens the board below the award lines, runs it until it closes and
+// returns. A lost link raises 24 or 25.
 void MessageBoard(Program& p);
 
 }  // namespace korvale

@@ -21,13 +21,26 @@ constexpr std::size_t kCallWidth = 5;
 int CellRow(int cell) { return 15 + (cell - 1) / 4; }
 int CellColumn(int cell) { return kGridColumns[(cell - 1) % 4 + 1]; }
 
+// Where a visit of the auction goes on to.
+struct AuctionRoutes {
+  Step next_visit;     // playing alone, after a North or South call
+  Step contract_made;  // the auction is over
+  Step quit;           // Alt+S, or the partner's "QUIT"
+};
+
 class AuctionWalk {
  public:
-  AuctionWalk(Program& p, CallExchange* link)
+  // `partner_seat` is empty playing alone.
+  AuctionWalk(Console& p, AuctionCursor& cursor, Statistics& stats,
+              const std::string& partner_seat, Cycle& cycle,
+              AuctionRoutes routes, CallExchange* link)
       : p_(p),
-        st_(p.st),
-        slot_(p.st.CurrentSlotRef()),
-        deal_(p.st.CurrentDeal),
+        cursor_(cursor),
+        stats_(stats),
+        partner_seat_(partner_seat),
+        slot_(cycle.CurrentSlotRef()),
+        deal_(cycle.CurrentDeal),
+        routes_(routes),
         link_(link) {}
 
   Step Run() {
@@ -45,15 +58,15 @@ class AuctionWalk {
     if (IsNorthSouth(dealer_letter) && Text(dealer).empty()) {
       ScriptedCallTurn(deal_, slot_, dealer, dealer_letter);
     }
-    if (Remote()) ShowHandToCall(p_, kAuctionHandColumn);
+    if (Remote()) ShowHandToCall(p_, deal_, partner_seat_, kAuctionHandColumn);
     ShowBidKeys(p_);
 
     for (int cell = dealer; cell <= kLastCell; ++cell) {
       const char seat = SeatLetter((cell - 1) % 4 + 1);
       deal_.TurnLetter = std::string(1, seat);
-      st_.InAuction = true;
-      st_.AuctionRound = (cell - 1) / 4;
-      st_.AuctionSeat = (cell - 1) % 4 + 1;
+      cursor_.InAuction = true;
+      cursor_.AuctionRound = (cell - 1) / 4;
+      cursor_.AuctionSeat = (cell - 1) % 4 + 1;
 
       if (!Text(cell).empty()) {
         ShowCell(cell, true);
@@ -67,11 +80,11 @@ class AuctionWalk {
 
       const bool solo_opponent = !Remote() && IsNorthSouth(seat);
       if (cell < 4) {
-        if (solo_opponent) return Leave(p_.modes.next_slot_advance);
+        if (solo_opponent) return Leave(routes_.next_visit);
         continue;
       }
       if (ClosesAuction(slot_.AuctionCells, cell)) return Close(cell, seat);
-      if (solo_opponent) return Leave(p_.modes.next_slot_advance);
+      if (solo_opponent) return Leave(routes_.next_visit);
     }
     return Overflow();
   }
@@ -83,7 +96,7 @@ class AuctionWalk {
   }
 
   Step Leave(Step next) {
-    st_.InAuction = false;
+    cursor_.InAuction = false;
     return next;
   }
 
@@ -92,7 +105,7 @@ class AuctionWalk {
   void ShowCell(int cell, bool note) {
     const std::string& text = Text(cell);
     if (note && text.size() >= 2 && text[text.size() - 2] == '*') {
-      p_.screen.Colour(st_.HighlightColour, st_.TextColour);
+      p_.screen.Colour(p_.palette.HighlightColour, p_.palette.TextColour);
       p_.screen.Locate(5, 15);
       p_.screen.Print(" * ");
       HighlightColours(p_);
@@ -105,30 +118,32 @@ class AuctionWalk {
 
   void ObtainCall(int cell, char seat) {
     std::string& text = Text(cell);
-    if (Remote() && st_.PartnerSeat == std::string(1, seat)) {
+    if (Remote() && partner_seat_ == std::string(1, seat)) {
       std::string call;
-      while (call.empty()) call = link_->ReceiveCall(p_);
-      if (call == "QUIT") {
+      const char partner = partner_seat_.empty() ? ' ' : partner_seat_[0];
+      while (call.empty()) {
+        call = link_->ReceiveCall(slot_.AuctionCells, cell, partner);
+      }
+      if (call == kQuitItem) {
         // The partner has ended the game; nothing is sent back.
         text.clear();
-        st_.KeyResult.clear();
-        st_.LastKeyCode = 0;
-        throw Transfer{p_.modes.quit_game};
+        throw Transfer{routes_.quit, QuitBy::kPartner};
       }
       text = call;
       p_.keyboard.FlushTypeAhead();
       ShowCell(cell, false);
       return;
     }
-    if (!Remote()) ShowHandToCall(p_, kAuctionHandColumn);
+    if (!Remote()) ShowHandToCall(p_, deal_, partner_seat_, kAuctionHandColumn);
     for (;;) {
-      EnterCall(p_, slot_, cell, seat, CellRow(cell), CellColumn(cell));
+      EnterCall(p_, slot_, cell, seat, CellRow(cell), CellColumn(cell),
+                stats_.SessionCalls, routes_.quit);
       if (!text.empty()) break;
       p_.screen.Beep();
     }
-    ++st_.GameCalls;
-    ++st_.SessionCalls;
-    if (Remote()) link_->SendCall(p_, text);
+    ++stats_.GameCalls;
+    ++stats_.SessionCalls;
+    if (Remote()) link_->SendCall(text);
   }
 
   // Three passes in a row after a call: the contract and the closing display.
@@ -159,28 +174,57 @@ class AuctionWalk {
       p_.screen.Locate(row, 1);
       p_.screen.Print(std::string(30, ' '));
     }
-    ShowHand(p_, 8, 1, "WEST");
-    ShowHand(p_, 24, 5, "EAST");
-    return Leave(p_.modes.score_contract);
+    ShowHand(p_, deal_, 8, 1, "WEST");
+    ShowHand(p_, deal_, 24, 5, "EAST");
+    return Leave(routes_.contract_made);
   }
 
-  Program& p_;
-  ProgramState& st_;
+  Console& p_;
+  AuctionCursor& cursor_;
+  Statistics& stats_;
+  const std::string& partner_seat_;
   Slot& slot_;
   Deal& deal_;
+  const AuctionRoutes routes_;
   CallExchange* link_;
 };
 
 }  // namespace
 
-Step PlayAuction(Program& p) { return AuctionWalk(p, nullptr).Run(); }
+bool CellHoldsCall(const AuctionCursor& auction, const Cycle& cycle) {
+  if (!auction.InAuction) return false;
+  if (cycle.CurrentSlot < 1 ||
+      cycle.CurrentSlot >= static_cast<int>(cycle.Slots.size())) {
+    return false;
+  }
+  int index = 4 * auction.AuctionRound + auction.AuctionSeat;
+  if (index < 1 || index >= kAuctionCells) return false;
+  return cycle.Slots[static_cast<size_t>(cycle.CurrentSlot)]
+             .AuctionCells[static_cast<size_t>(index)]
+             .size() > 3;
+}
+
+namespace {
+
+Step Walk(Program& p, CallExchange* link) {
+  ProgramState& st = p.st;
+  const AuctionRoutes routes{p.routes[Route::kNextSlotAdvance],
+                             p.routes[Route::kScoreContract], p.routes[Route::kQuitGame]};
+  return AuctionWalk(p, st.auction, st.stats, st.game.PartnerSeat, st.cycle,
+                     routes, link)
+      .Run();
+}
+
+}  // namespace
+
+Step PlayAuction(Program& p) { return Walk(p, nullptr); }
 
 Step PlayRemoteAuction(Program& p, CallExchange& link) {
-  return AuctionWalk(p, &link).Run();
+  return Walk(p, &link);
 }
 
 Step PlaySlot(Program& p) {
-  DrawDealScreen(p);
+  DrawDealScreen(p, p.files, p.st.game, p.st.cycle);
   return PlayAuction(p);
 }
 

@@ -16,33 +16,45 @@
 //
 // While the walk is on a cell, InAuction, AuctionRound and AuctionSeat name
 // it; they are cleared when the walk returns its next step, and left set
-// when Alt+S (or the partner's "QUIT") transfers to quit_game, which empties
-// that cell.
+// when Alt+S (or the partner's "QUIT") transfers to Route::kQuitGame, which
+// empties that cell.
 
 #include <string>
 #include <string_view>
 
 #include "frame/run_loop.h"
+#include "table/contract.h"
 
 namespace korvale {
 
 class Program;
+struct AuctionCursor;
+struct Cycle;
+
+// Whether the auction cell under the cursor already holds a complete call;
+// outside an auction there is no such cell and the answer is no.
+bool CellHoldsCall(const AuctionCursor& auction, const Cycle& cycle);
+
+// The item the partner sends, in place of a call, to end the game.
+inline constexpr std::string_view kQuitItem = "QUIT";
 
 // The calls of a remote game cross the link through this; the remote layer
 // implements it and enters the auction with PlayRemoteAuction.
 class CallExchange {
  public:
   virtual ~CallExchange() = default;
-  // The partner's next call, empty items skipped; "QUIT" when the partner
-  // has ended the game.
-  virtual std::string ReceiveCall(Program& p) = 0;
-  virtual void SendCall(Program& p, std::string_view call) = 0;
+  // The partner's next call for `cell` of `cells`, empty items skipped;
+  // kQuitItem when the partner has ended the game.
+  virtual std::string ReceiveCall(const AuctionCellArray& cells, int cell,
+                                  char partner_seat) = 0;
+  virtual void SendCall(std::string_view call) = 0;
 };
 
 // The auction of the current slot, played alone, after DrawDealScreen.
-// Returns p.modes.next_slot_advance after a North or South call that does
-// not end the auction, or p.modes.score_contract with SlotContract set once
-// the auction is over. Alt+S throws Transfer{p.modes.quit_game}.
+// Returns the step of Route::kNextSlotAdvance after a North or South call
+// that does not end the auction, or that of Route::kScoreContract with
+// SlotContract set once the auction is over. Alt+S transfers to
+// Route::kQuitGame.
 Step PlayAuction(Program& p);
 
 // The same in a remote game: the whole auction in one visit, the partner's

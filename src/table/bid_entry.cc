@@ -21,7 +21,8 @@ constexpr int kStrainState = kModeStrain;
 // The state of one entry. The cell itself holds what has been composed.
 class CallEntry {
  public:
-  CallEntry(Program& p, Slot& slot, int cell, char seat, int row, int column)
+  CallEntry(Console& p, Slot& slot, int cell, char seat, int row, int column,
+            int bids_made, Step on_quit)
       : p_(p),
         slot_(slot),
         text_(slot.AuctionCells[static_cast<std::size_t>(cell)]),
@@ -29,10 +30,12 @@ class CallEntry {
         seat_(seat),
         row_(row),
         column_(column),
-        echo_column_(column) {}
+        echo_column_(column),
+        bids_made_(bids_made),
+        on_quit_(on_quit) {}
 
   void Run() {
-    ShowBidsMade(p_);
+    ShowBidsMade(p_, bids_made_);
     p_.keyboard.SetLockState(lock::kNum);
     CursorTo(column_);
     for (;;) {
@@ -193,11 +196,10 @@ class CallEntry {
 
   [[noreturn]] void Quit() {
     text_.clear();
-    p_.st.LastKeyCode = scan::kAltS;
-    throw Transfer{p_.modes.quit_game};
+    throw Transfer{on_quit_, QuitBy::kUser};
   }
 
-  Program& p_;
+  Console& p_;
   Slot& slot_;
   std::string& text_;
   const int cell_;
@@ -207,21 +209,23 @@ class CallEntry {
   int echo_column_;
   int key_class_ = kLevelState;
   int level_ups_ = 0;
+  const int bids_made_;
+  const Step on_quit_;
 };
 
 }  // namespace
 
-void ShowBidKeys(Program& p) {
+void ShowBidKeys(Console& p) {
   SetPrompt(p, Prompt::kBidKeys);
-  ShowPrompt(p, 25, 1, p.st.BackColour, p.st.HighlightColour);
+  ShowPrompt(p, 25, 1, p.palette.BackColour, p.palette.HighlightColour);
 }
 
-void ShowBidsMade(Program& p) {
+void ShowBidsMade(Console& p, int bids_made) {
   HighlightColours(p);
   p.screen.Locate(3, 55);
   p.screen.Print("Bids Made =");
-  p.screen.Colour(p.st.TextColour, p.st.BackColour);
-  p.screen.PrintNumber(p.st.SessionCalls);
+  p.screen.Colour(p.palette.TextColour, p.palette.BackColour);
+  p.screen.PrintNumber(bids_made);
   HighlightColours(p);
 }
 
@@ -234,9 +238,9 @@ bool CheckSufficient(Slot& slot, int cell, SufficiencyMode mode) {
   return false;
 }
 
-void EnterCall(Program& p, Slot& slot, int cell, char seat, int row,
-               int column) {
-  CallEntry(p, slot, cell, seat, row, column).Run();
+void EnterCall(Console& p, Slot& slot, int cell, char seat, int row,
+               int column, int bids_made, Step on_quit) {
+  CallEntry(p, slot, cell, seat, row, column, bids_made, on_quit).Run();
 }
 
 }  // namespace korvale

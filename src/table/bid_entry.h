@@ -19,16 +19,18 @@
 #include <string_view>
 
 #include "frame/program_state.h"
+#include "frame/run_loop.h"
 
 namespace korvale {
 
+class Console;
 class Program;
 
 // Row 25 of the bidding screen: the call keys and what they do.
-void ShowBidKeys(Program& p);
+void ShowBidKeys(Console& p);
 
-// "Bids Made =" at row 3, column 55 with SessionCalls after it.
-void ShowBidsMade(Program& p);
+// "Bids Made =" at row 3, column 55 with the session's calls after it.
+void ShowBidsMade(Console& p, int bids_made);
 
 enum class SufficiencyMode {
   kFunctionKey,       // the caller raises the level of an insufficient bid
@@ -45,9 +47,9 @@ bool CheckSufficient(Slot& slot, int cell, SufficiencyMode mode);
 // Obtains a call for `seat` ('W' or 'E') in `cell` of `slot`, whose text is
 // shown at (row, column). Returns when Enter is struck: the cell then holds
 // a complete call, or is empty (the caller beeps and asks again). Alt+S
-// sets LastKeyCode to 31 and throws Transfer{p.modes.quit_game}, the cell
-// emptied. The keyboard is put in Num Lock with all else off.
-void EnterCall(Program& p, Slot& slot, int cell, char seat, int row,
-               int column);
+// throws Transfer{on_quit, QuitBy::kUser}, the cell emptied. The keyboard
+// is put in Num Lock with all else off; "Bids Made" shows `bids_made`.
+void EnterCall(Console& p, Slot& slot, int cell, char seat, int row,
+               int column, int bids_made, Step on_quit);
 
 }  // namespace korvale

@@ -10,11 +10,11 @@ namespace korvale {
 
 namespace {
 
-AwardTable ReadAwards(Program& p, int deal) {
+AwardTable ReadAwards(OpenFiles& files, int deal) {
   // A deal beyond the awards file, or no awards file, reads as NUL entries
   // and so scores 0.
-  if (deal < 1 || !p.files.IsOpen(kAwardsFile)) return ParseAwardRecord("");
-  return ParseAwardRecord(p.files.Get(kAwardsFile).Read(deal));
+  if (deal < 1 || !files.IsOpen(kAwardsFile)) return ParseAwardRecord("");
+  return ParseAwardRecord(files.Get(kAwardsFile).Read(deal));
 }
 
 std::string PointCharacters(const std::string& entry) {
@@ -25,7 +25,7 @@ std::string PointCharacters(const std::string& entry) {
   return points;
 }
 
-void ShowPanel(Program& p, const AwardTable& table, int points) {
+void ShowPanel(Console& p, const AwardTable& table, int points) {
   Screen& s = p.screen;
   InverseColours(p);
   s.Locate(3, 54);
@@ -44,33 +44,33 @@ void ShowPanel(Program& p, const AwardTable& table, int points) {
 
 Step ScoreContract(Program& p) {
   ProgramState& st = p.st;
-  Slot& slot = st.CurrentSlotRef();
-  AwardTable table = ReadAwards(p, slot.SlotDealNumber);
+  Slot& slot = st.cycle.CurrentSlotRef();
+  AwardTable table = ReadAwards(p.files, slot.SlotDealNumber);
   slot.SlotPoints = LookupAward(slot.SlotContract, table);
   ShowPanel(p, table, slot.SlotPoints);
   if (slot.SlotContract == "PASS") slot.SlotContract = "Pass Out";
 
   Screen& s = p.screen;
-  p.screen.Colour(st.TextColour, st.BackColour);
+  p.screen.Colour(p.palette.TextColour, p.palette.BackColour);
   s.Locate(15, 53);
   s.Print("FINAL CONTRACT = ");
   HighlightColours(p);
   s.Print(slot.SlotContract);
-  p.screen.Colour(st.TextColour, st.BackColour);
+  p.screen.Colour(p.palette.TextColour, p.palette.BackColour);
   s.Locate(16, 53);
   s.Print("CONTRACT AWARD =");
   HighlightColours(p);
   s.PrintNumber(slot.SlotPoints);
 
   if (slot.SlotPoints >= 0 && slot.SlotPoints <= 12) {
-    ++st.PointsHistogram[static_cast<size_t>(slot.SlotPoints)];
+    ++st.stats.PointsHistogram[static_cast<size_t>(slot.SlotPoints)];
   }
   int filled = 0;
   for (int cell = 1; cell < kAuctionCells; ++cell) {
     if (!TrimRight(slot.AuctionCells[static_cast<size_t>(cell)]).empty()) ++filled;
   }
-  st.BidCount += static_cast<float>(filled) / 2.0f;
-  return p.modes.after_deal;
+  st.stats.BidCount += static_cast<float>(filled) / 2.0f;
+  return p.routes[Route::kAfterDeal];
 }
 
 }  // namespace korvale

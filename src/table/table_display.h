@@ -16,23 +16,31 @@
 
 namespace korvale {
 
+class Console;
+class OpenFiles;
 class Program;
+struct Cycle;
+struct Deal;
+struct GameSettings;
 
 inline constexpr int kAuctionHandColumn = 16;
 
 // Clears the screen, draws the header and the deal facts, and loads the deal
 // of CurrentSlot into CurrentDeal. Colours are left at HighlightColour on
 // BackColour.
-void DrawDealScreen(Program& p);
+void DrawDealScreen(Console& p, OpenFiles& files, const GameSettings& game,
+                    Cycle& cycle);
 
-// Draws the hand of holdings first_index..first_index + 3 (1 West, 5 East)
-// titled " <name> HAND " at `column`, replacing whatever hand was there.
-// The cursor is left hidden.
-void ShowHand(Program& p, int column, int first_index, std::string_view name);
+// Draws the hand of the deal's holdings first_index..first_index + 3 (1
+// West, 5 East) titled " <name> HAND " at `column`, replacing whatever hand
+// was there. The cursor is left hidden.
+void ShowHand(Console& p, const Deal& deal, int column, int first_index,
+              std::string_view name);
 
 // Draws the hand of the East-West player to call: in remote play always the
 // local player's; playing alone East's on East's and North's turn, West's
-// on West's and South's.
-void ShowHandToCall(Program& p, int column);
+// on West's and South's. `partner_seat` is empty playing alone.
+void ShowHandToCall(Console& p, const Deal& deal,
+                    const std::string& partner_seat, int column);
 
 }  // namespace korvale

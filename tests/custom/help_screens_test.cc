@@ -344,7 +344,7 @@ TEST(FindHelpFileTest, SearchesTheCurrentDirectoryOrADriveAThenB) {
     disk->SetReady(1, true);
     if (*c.where) disk->SetFile(c.where, c.empty ? "" : Padded("!HELP"));
     Harness h(std::move(disk));
-    h.st().CurrentPath = c.current_path;
+    h.st().game.CurrentPath = c.current_path;
     h.keyboard.TypeText("x");
     bool found = false;
     ASSERT_TRUE(h.Call([&](Program& p) { found = FindHelpFile(p); }));

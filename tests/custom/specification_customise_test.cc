@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/error_trap.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "specs_fixture.h"
 
 namespace korvale {
@@ -18,8 +18,8 @@ class CustomiseTest : public SpecsTest {
  protected:
   void SetUp() override {
     // The character sets start-up sets.
-    h.st().Digits = "0123456789";
-    h.st().Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
+    h.p().entry.Digits = "0123456789";
+    h.p().entry.Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
     ThreeSpecs();
     disk.MakeDirectory("C:\\GAMES");
   }
@@ -57,17 +57,17 @@ TEST_F(CustomiseTest, NumberPastTheFirstFreeIsRefusedAndMKeepsTheFile) {
   EXPECT_EQ(h.screen.Beeps(), beeps + 1);
   EXPECT_EQ(Specs(), before);
   // JOHN is in force: his colours and directory.
-  EXPECT_EQ(h.st().TextColour, 14);
-  EXPECT_EQ(h.st().HighlightColour, 15);
-  EXPECT_EQ(h.st().PersonalDirectory, "\\JOHN\\");
+  EXPECT_EQ(h.p().palette.TextColour, 14);
+  EXPECT_EQ(h.p().palette.HighlightColour, 15);
+  EXPECT_EQ(h.st().game.PersonalDirectory, "\\JOHN\\");
 }
 
 TEST_F(CustomiseTest, NewRecordWithColoursAndName) {
   ASSERT_TRUE(Customise("4" "BOB\r" "3" "2" "12\r" "N"));
   EXPECT_EQ(Specs().size(), 4u * 83);
   EXPECT_EQ(Specs().substr(3 * 83), SpecBytes("BOB", 2, 1, 11, 0, ""));
-  EXPECT_EQ(h.st().TextColour, 2);
-  EXPECT_EQ(h.st().HighlightColour, 11);
+  EXPECT_EQ(h.p().palette.TextColour, 2);
+  EXPECT_EQ(h.p().palette.HighlightColour, 11);
 }
 
 TEST_F(CustomiseTest, ColourEntryScreenRefusalsAndKeptColours) {
@@ -91,7 +91,7 @@ TEST_F(CustomiseTest, ColourEntryScreenRefusalsAndKeptColours) {
             "SELECT TEXT COLOR #1    (CURRENT = 15 ) - TYPE (1 to 16)   __");
   EXPECT_EQ(h.screen.Beeps(), 1u);  // 17
 
-  h.st().TextColour = 7, h.st().BackColour = 1;
+  h.p().palette.TextColour = 7, h.p().palette.BackColour = 1;
   ASSERT_TRUE(Customise("4" "\r" "\r" "5" "17\r" "0\r" "16\r" "N"));
   EXPECT_EQ(h.screen.Beeps(), 3u);
   EXPECT_EQ(Specs().substr(3 * 83), SpecBytes("DEFAULT", 7, 4, 15, 0, ""));
@@ -104,25 +104,25 @@ TEST_F(CustomiseTest, DirectoryOfAStoredRecordNeedsAnExistingDirectory) {
             "SELECT DRIVE/PATH FOR PERSONAL BIDDING RECORD. CURRENT DRIVE/PATH IS -");
   EXPECT_EQ(Trimmed(h.Row(21)), "\\JOHN\\");
   EXPECT_EQ(Trimmed(h.Row(24)), "DIRECTORY NOT FOUND - TYPE ANOTHER OR ESC");
-  EXPECT_EQ(h.st().PersonalDirectory, "\\JOHN\\");
+  EXPECT_EQ(h.st().game.PersonalDirectory, "\\JOHN\\");
 
   ASSERT_TRUE(Customise("2" "D" "NOPE\r" "GAMES\r" "N"));
   EXPECT_EQ(Record(2).name, "JOHN      ");
   EXPECT_EQ(Specs().substr(83, 83), SpecBytes("JOHN", 14, 1, 15, 10, "\\GAMES\\"));
-  EXPECT_EQ(h.st().PersonalDirectory, "\\GAMES\\");
+  EXPECT_EQ(h.st().game.PersonalDirectory, "\\GAMES\\");
   EXPECT_EQ(Specs().size(), 3u * 83);
 }
 
 TEST_F(CustomiseTest, MonochromeAsksNameAndDirectoryAndKeepsStoredColours) {
-  h.st().MonochromeAdapter = true;
+  h.p().palette.MonochromeAdapter = true;
   h.keyboard.TypeText("1");
   EXPECT_FALSE(h.Run(kCustomiseSpecifications));
   EXPECT_EQ(Trimmed(h.Row(5)), "COLORS CANNOT BE SET WITH A MONOCHROME ADAPTER");
 
   ASSERT_TRUE(Customise("1" "\r" "C:GAMES\r" "N"));
   EXPECT_EQ(Specs().substr(0, 83), SpecBytes("MARY", 15, 0, 12, 11, "C:GAMES\\"));
-  EXPECT_EQ(h.st().TextColour, 7);
-  EXPECT_EQ(h.st().BackColour, 0);
+  EXPECT_EQ(h.p().palette.TextColour, 7);
+  EXPECT_EQ(h.p().palette.BackColour, 0);
 }
 
 TEST(CustomiseFaultTest, FullDiskGoesToTheTrapAndLeavesTheListAlone) {

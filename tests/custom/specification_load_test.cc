@@ -4,7 +4,7 @@
 
 #include "frame/file_roles.h"
 #include "frame/startup.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "specs_fixture.h"
 
 namespace korvale {
@@ -26,19 +26,19 @@ std::ostream& operator<<(std::ostream& out, const Colours& c) {
 class LoadSpecificationTest : public SpecsTest {
  protected:
   Colours Current() {
-    const ProgramState& st = h.st();
-    return {st.TextColour, st.BackColour, st.BorderColour, st.HighlightColour,
-            st.HighlightColour2};
+    const Palette& palette = h.p().palette;
+    return {palette.TextColour, palette.BackColour, palette.BorderColour,
+            palette.HighlightColour, palette.HighlightColour2};
   }
 };
 
 TEST_F(LoadSpecificationTest, AbsentSpecsIsCreatedAndGivesTheDefaults) {
-  h.st().PersonalDirectory = "OLD";
+  h.st().game.PersonalDirectory = "OLD";
   ASSERT_TRUE(h.Call(LoadSpecification));
   EXPECT_TRUE(disk.HasFile("SPECS"));
   EXPECT_EQ(Specs(), "");
   EXPECT_EQ(Current(), (Colours{7, 1, 1, 14, 0}));
-  EXPECT_EQ(h.st().PersonalDirectory, "");
+  EXPECT_EQ(h.st().game.PersonalDirectory, "");
   EXPECT_EQ(h.st().ErrorLocation, "");
 }
 
@@ -46,8 +46,8 @@ TEST_F(LoadSpecificationTest, OneRecordIsAppliedWithoutAList) {
   disk.SetFile("SPECS", SpecBytes("JOHN", 14, 2, 15, 10, "C:\\BRIDGE\\"));
   ASSERT_TRUE(h.Call(LoadSpecification));  // no key asked for
   EXPECT_EQ(Current(), (Colours{14, 2, 2, 15, 10}));
-  EXPECT_EQ(h.st().PersonalDirectory, "C:\\BRIDGE\\");
-  EXPECT_FALSE(h.st().MonochromeAdapter);
+  EXPECT_EQ(h.st().game.PersonalDirectory, "C:\\BRIDGE\\");
+  EXPECT_FALSE(h.p().palette.MonochromeAdapter);
 }
 
 TEST_F(LoadSpecificationTest, ListOfThreeTakesOnlyTheirDigits) {
@@ -70,7 +70,7 @@ TEST_F(LoadSpecificationTest, ListOfThreeTakesOnlyTheirDigits) {
   h.keyboard.TypeText("2");
   ASSERT_TRUE(h.Call(LoadSpecification));
   EXPECT_EQ(Current(), (Colours{14, 1, 1, 15, 10}));
-  EXPECT_EQ(h.st().PersonalDirectory, "\\JOHN\\");
+  EXPECT_EQ(h.st().game.PersonalDirectory, "\\JOHN\\");
 }
 
 TEST_F(LoadSpecificationTest, BlankNameGetsDefaultColoursButKeepsItsDirectory) {
@@ -79,7 +79,7 @@ TEST_F(LoadSpecificationTest, BlankNameGetsDefaultColoursButKeepsItsDirectory) {
   h.keyboard.TypeText("1");
   ASSERT_TRUE(h.Call(LoadSpecification));
   EXPECT_EQ(Current(), (Colours{7, 1, 1, 14, 12}));
-  EXPECT_EQ(h.st().PersonalDirectory, "\\DATA\\");
+  EXPECT_EQ(h.st().game.PersonalDirectory, "\\DATA\\");
 }
 
 TEST_F(LoadSpecificationTest, DamagedColoursGetTheirDefaults) {
@@ -92,9 +92,9 @@ TEST_F(LoadSpecificationTest, MonochromeDisplayIgnoresTheStoredColours) {
   h.display = NullDisplay(VideoKind::kMonochrome);
   disk.SetFile("SPECS", SpecBytes("JOHN", 14, 2, 15, 10, "\\JOHN\\"));
   ASSERT_TRUE(h.Call(LoadSpecification));
-  EXPECT_TRUE(h.st().MonochromeAdapter);
+  EXPECT_TRUE(h.p().palette.MonochromeAdapter);
   EXPECT_EQ(Current(), (Colours{7, 0, 0, 7, 7}));
-  EXPECT_EQ(h.st().PersonalDirectory, "\\JOHN\\");
+  EXPECT_EQ(h.st().game.PersonalDirectory, "\\JOHN\\");
 }
 
 TEST_F(LoadSpecificationTest, LongFileWhoseFirstNameEndsTheListAsksNothing) {
@@ -116,8 +116,8 @@ TEST(LoadSpecificationFaultTest, UnreadableSpecsIsShownAndStartUpGoesOn) {
   EXPECT_FALSE(h.Run(kStartProgram));
   EXPECT_NE(h.Row(1).find("KORVALE by VORNEX SOFTWARE"), std::string::npos);
   EXPECT_TRUE(h.p().files.IsOpen(kDealFile));
-  EXPECT_EQ(h.st().TextColour, 7);
-  EXPECT_EQ(h.st().PersonalDirectory, "");
+  EXPECT_EQ(h.p().palette.TextColour, 7);
+  EXPECT_EQ(h.st().game.PersonalDirectory, "");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "custom/specs_directory.h"
-#include "platform/faulty_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/faulty_disk.h"
+#include "platform/fakes/memory_disk.h"
 
 namespace korvale {
 namespace {

@@ -15,8 +15,8 @@ class ErrorTrapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     h.Run(kStartProgram);
-    h.st().GameName = "GAME1";
-    h.st().PersonalDirectory = "B:";
+    h.st().game.GameName = "GAME1";
+    h.st().game.PersonalDirectory = "B:";
   }
   // Runs the trap for a fault with the keys typed; returns the step it
   // continues with ("" when it waits for a key the script lacks).
@@ -35,37 +35,32 @@ TEST_F(ErrorTrapTest, RecoveriesAreChosenInOrder) {
   struct Case {
     int code;
     bool link;
-    bool restoring;
     std::string step;
   } cases[] = {
-      {24, true, false, "QuitGame"},      // communication lost
-      {25, true, false, "QuitGame"},      // a device fault on the link too
-      {61, true, false, "MainMenuKeep"},  // disk full
-      {7, false, false, "ExitProgram"},       // out of memory
-      {27, false, false, "MainMenuKeep"},     // printer, answered N
-      {25, false, false, "MainMenuKeep"},     // printer, answered N
-      {53, false, true, "NewCycle"},          // no saved position
-      {53, false, false, "MainMenuFull"},     // any other missing file: shown
-      {71, false, false, "MainMenuFull"},     // drive not ready
-      {52, false, false, "MainMenuFull"},     // general
+      {24, true, "QuitGame"},      // communication lost
+      {25, true, "QuitGame"},      // a device fault on the link too
+      {61, true, "MainMenuKeep"},  // disk full
+      {7, false, "ExitProgram"},       // out of memory
+      {27, false, "MainMenuKeep"},     // printer, answered N
+      {25, false, "MainMenuKeep"},     // printer, answered N
+      {53, false, "MainMenuFull"},     // a missing file: shown
+      {71, false, "MainMenuFull"},     // drive not ready
+      {52, false, "MainMenuFull"},     // general
   };
   for (const auto& c : cases) {
-    h.st().LinkMode = c.link;
-    h.st().RestoringPosition = c.restoring;
+    h.st().link.LinkMode = c.link;
     EXPECT_EQ(Handle(c.code, "n"), c.step) << c.code << " " << c.link;
   }
 }
 
 TEST_F(ErrorTrapTest, CommunicationLostSavesWithoutTellingThePartner) {
-  h.st().LinkMode = true;
-  h.st().KeyResult = "\x1b";
-  h.st().LastKeyCode = 31;
+  h.st().link.LinkMode = true;
+  h.st().link.quit_by = QuitBy::kUser;
   EXPECT_EQ(Handle(24, ""), "");
   EXPECT_EQ(Trimmed(h.Row(24)),
             "COMMUNICATION LOST - STRIKE ANY KEY TO SAVE POSITION");
   EXPECT_EQ(Handle(24), "QuitGame");
-  EXPECT_EQ(h.st().KeyResult, "");
-  EXPECT_EQ(h.st().LastKeyCode, 0);
+  EXPECT_EQ(h.st().link.quit_by, QuitBy::kLinkLost);
 }
 
 TEST_F(ErrorTrapTest, DiskFullNamesThePersonalDirectoryAndKeepsTheGame) {
@@ -74,12 +69,12 @@ TEST_F(ErrorTrapTest, DiskFullNamesThePersonalDirectoryAndKeepsTheGame) {
   EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ANY KEY TO CONTINUE");
   h.keyboard.TypeText("x");
   h.Run(Step{"Trap", [](Program& p) { return HandleError(p, RuntimeFault(61)); }});
-  EXPECT_EQ(h.st().GameName, "GAME1");
+  EXPECT_EQ(h.st().game.GameName, "GAME1");
   EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
 }
 
 TEST_F(ErrorTrapTest, DiskFullWithoutAPersonalDirectoryNamesTheOneInUse) {
-  h.st().PersonalDirectory = "";
+  h.st().game.PersonalDirectory = "";
   EXPECT_EQ(Handle(61, ""), "");
   EXPECT_EQ(Trimmed(h.Row(24)), "DISK FULL - REPLACE DISKETTE IN DRIVE C:\\.");
 }
@@ -94,19 +89,16 @@ TEST_F(ErrorTrapTest, OutOfMemoryEndsTheProgramAfterAKey) {
   EXPECT_FALSE(h.display.Installed());
 }
 
-Step PrintStep(Program& p) {
-  p.st.KeyResult = "printing again";
-  return kEndProgram;
-}
+Step PrintStep(Program&) { return kEndProgram; }
 
 TEST_F(ErrorTrapTest, PrinterNotOnRetriesOnYesAndStopsPrintingOnNo) {
-  h.p().modes.print_retry = Step{"Print", PrintStep};
+  h.p().routes[Route::kPrintRetry] = Step{"Print", PrintStep};
   EXPECT_EQ(Handle(27, ""), "");
   EXPECT_EQ(Trimmed(h.Row(25)), "PRINTER NOT ON - DO YOU WANT TO CONTINUE? (Y/N)");
   EXPECT_EQ(Handle(27, "xy"), "Print");
-  h.st().PrintingOn = true;
+  h.st().report.PrintingOn = true;
   EXPECT_EQ(Handle(27, "n"), "MainMenuKeep");
-  EXPECT_FALSE(h.st().PrintingOn);
+  EXPECT_FALSE(h.st().report.PrintingOn);
 }
 
 TEST_F(ErrorTrapTest, DriveNotReadyReturnsSilentlyAndClosesTheWorkFiles) {

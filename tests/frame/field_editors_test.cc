@@ -32,10 +32,10 @@ class EditorTest : public ::testing::Test {
     }));
     return result;
   }
-  std::string Field(int mode, int length, int context = 0) {
+  std::string Field(int mode, int length) {
     std::string result;
     EXPECT_TRUE(h.Call([&](Program& p) {
-      result = EditField(p, FieldSpec{mode, 5, 10, length, context});
+      result = EditField(p, FieldSpec{mode, 5, 10, length});
     }));
     return result;
   }
@@ -94,9 +94,9 @@ TEST_F(EditorTest, EscapeClearsButStaysAndBlanksGiveNothing) {
 }
 
 TEST_F(EditorTest, TextFieldShowsItsHelpLineAndClearsRow25) {
-  h.st().TextColour = 7;
-  h.st().BackColour = 1;
-  h.st().HighlightColour2 = 15;
+  h.p().palette.TextColour = 7;
+  h.p().palette.BackColour = 1;
+  h.p().palette.HighlightColour2 = 15;
   Type("X");
   EXPECT_FALSE(h.Call([](Program& p) {
     EditTextField(p, "X", 5, 10, 4);
@@ -181,20 +181,19 @@ TEST_F(EditorTest, DigitFieldRefusesCursorKeysAndLetters) {
   EXPECT_EQ(h.screen.Beeps(), 3u);
 }
 
-TEST_F(EditorTest, ACompleteCallInTheCurrentCellRefusesTyping) {
-  h.st().ResizeSlots(2);
-  h.st().CurrentSlot = 1;
-  h.st().Slots[1].AuctionCells[5] = "PassN";
-  h.st().AuctionRound = 1;
-  h.st().AuctionSeat = 1;
+TEST_F(EditorTest, ACompleteCallInTheCellBeingEnteredRefusesTyping) {
   h.screen.WriteCells(5, 10, "___", 0x07);
   Type("7\r");
-  h.st().InAuction = false;  // outside an auction the cell is not looked at
   EXPECT_EQ(Field(kModeDigits, 3), "7");
-  h.st().InAuction = true;
   h.screen.WriteCells(5, 10, "___", 0x07);
   Type("7\r");
-  EXPECT_EQ(Field(kModeDigits, 3), "");
+  std::string result;
+  ASSERT_TRUE(h.Call([&](Program& p) {
+    FieldSpec field{kModeDigits, 5, 10, 3, 0};
+    field.cell_holds_call = true;
+    result = EditField(p, field);
+  }));
+  EXPECT_EQ(result, "");
   EXPECT_EQ(h.screen.Beeps(), 1u);
 }
 

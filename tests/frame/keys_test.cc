@@ -76,9 +76,9 @@ TEST(TrimRight, RemovesBlanksThenNuls) {
 
 TEST(WaitAnyKey, ShowsTheAnyKeyPromptOnRow25) {
   Harness h;
-  h.st().TextColour = 7;
-  h.st().BackColour = 1;
-  h.st().HighlightColour = 14;
+  h.p().palette.TextColour = 7;
+  h.p().palette.BackColour = 1;
+  h.p().palette.HighlightColour = 14;
   h.keyboard.TypeText("q");
   ASSERT_TRUE(h.Call([](Program& p) { WaitAnyKey(p); }));
   EXPECT_EQ(testing::Trimmed(h.Row(25)), "STRIKE ANY KEY TO CONTINUE");
@@ -89,11 +89,11 @@ TEST(WaitAnyKey, ShowsTheAnyKeyPromptOnRow25) {
 
 TEST(Prompts, BidKeysFillColumns1To79AndThePointerMovesOn) {
   Harness h;
-  h.st().TextColour = 7;
-  h.st().BackColour = 1;
-  h.st().HighlightColour = 14;
+  h.p().palette.TextColour = 7;
+  h.p().palette.BackColour = 1;
+  h.p().palette.HighlightColour = 14;
   SetPrompt(h.p(), Prompt::kBidKeys);
-  ShowPrompt(h.p(), 25, 1, h.st().BackColour, h.st().HighlightColour);
+  ShowPrompt(h.p(), 25, 1, h.p().palette.BackColour, h.p().palette.HighlightColour);
   EXPECT_EQ(h.Row(25),
             "F1=C F2=D F3=H F4=S F5=NT F6=Pass F7=Dbl F8=Rdbl F9=+ "
             "F10/ESC=CANCEL ALT+S=QUIT ");

@@ -60,28 +60,32 @@ TEST_F(MainMenuTest, MenuTextsRowsColumnsAndColours) {
   EXPECT_EQ(h.Bg(2, 1), 1);
 }
 
+// What the recording mode saw when the menu entered it.
+std::string entered;
+
 Step RecordingMode(Program& p) {
-  p.st.KeyResult = "entered " + p.st.GameName;
-  p.st.FileSlots = 99;
+  entered = "entered " + p.st.game.GameName;
+  p.st.game.FileSlots = 99;
   throw ScriptExhausted();
 }
 
 TEST_F(MainMenuTest, LowerCaseLettersSelectAndOtherKeysAreIgnored) {
-  h.p().modes.random_practice = Step{"Recording", RecordingMode};
+  h.p().routes[Route::kRandomPractice] = Step{"Recording", RecordingMode};
+  entered.clear();
   h.keyboard.TypeText("zk1 ");
   h.keyboard.TypeExtended(scan::kF1);
   h.keyboard.TypeText("a");
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(h.st().KeyResult, "entered RANGAM");
-  EXPECT_EQ(h.st().GameFileName, "");
+  EXPECT_EQ(entered, "entered RANGAM");
+  EXPECT_EQ(h.st().game.GameFileName, "");
 }
 
 TEST_F(MainMenuTest, AModeThatIsNotBuiltReturnsToTheMenu) {
-  h.p().modes.remote_terminal = Step{};
+  h.p().routes[Route::kRemoteTerminal] = Step{};
   h.keyboard.TypeText("h2\r");
   h.keyboard.TypeText("e");
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(h.st().NextDeal, 0);  // a full entry cleared the starting deal
+  EXPECT_EQ(h.st().cycle.NextDeal, 0);  // a full entry cleared the starting deal
   EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
 }
 
@@ -98,13 +102,13 @@ TEST_F(MainMenuTest, StartUpSetsTheStateEveryModeReliesOn) {
   const ProgramState& st = h.st();
   EXPECT_TRUE(h.display.Installed());
   EXPECT_EQ(h.keyboard.LockState(), lock::kNum);
-  EXPECT_EQ(st.Letters.size(), 27u);
-  EXPECT_EQ(st.Digits, "0123456789");
-  EXPECT_EQ(st.Punctuation, "`~!@#$%^&*()_-+=|\\[{]};:',<.>/?");
-  EXPECT_EQ(st.SlotCount, 10);
-  EXPECT_EQ(st.Slots.size(), 11u);
-  EXPECT_EQ(st.CurrentSlot, 1);
-  EXPECT_EQ(st.CurrentPath, "\\");
+  EXPECT_EQ(h.p().entry.Letters.size(), 27u);
+  EXPECT_EQ(h.p().entry.Digits, "0123456789");
+  EXPECT_EQ(h.p().entry.Punctuation, "`~!@#$%^&*()_-+=|\\[{]};:',<.>/?");
+  EXPECT_EQ(st.cycle.SlotCount, 10);
+  EXPECT_EQ(st.cycle.Slots.size(), 11u);
+  EXPECT_EQ(st.cycle.CurrentSlot, 1);
+  EXPECT_EQ(st.game.CurrentPath, "\\");
 }
 
 TEST(CurrentPath, FollowsTheDriveAndDirectory) {
@@ -124,21 +128,20 @@ TEST(CurrentPath, FollowsTheDriveAndDirectory) {
     disk->drive = c.drive;
     disk->directory = c.directory;
     Harness h(std::move(disk));
-    EXPECT_EQ(CurrentPathOf(h.p()), c.path);
+    EXPECT_EQ(CurrentPathOf(h.p().disk), c.path);
   }
 }
 
 TEST_F(MainMenuTest, OptionsGAndHReturnToTheLoopWithoutARedraw) {
-  h.p().modes.deals_per_cycle = [](Program& p) {
+  h.hooks.deals_per_cycle = [](Program& p) {
     p.screen.WriteCells(21, 1, "DIALOGUE G", 0x07);
-    p.st.SlotCount = 20;
+    p.st.cycle.SlotCount = 20;
   };
   h.keyboard.TypeText("g");
   EXPECT_FALSE(h.Run(kStartProgram));
   EXPECT_EQ(h.Text(21, 1, 10), "DIALOGUE G");
   EXPECT_EQ(h.Text(22, 44, 4), " 10 ");  // the menu line keeps the old count
-  EXPECT_TRUE(h.st().DealsPerCycleOnly);
-  EXPECT_FALSE(h.st().RecordMistakes);
+  EXPECT_FALSE(h.st().game.RecordMistakes);
   EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ESC TO EXIT");
 }
 

@@ -28,7 +28,7 @@ Step FailingMode(Program& p) {
 class RunLoopFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.p().modes.help = Step{"Failing", FailingMode};
+    h.p().routes[Route::kHelp] = Step{"Failing", FailingMode};
     for (int n = 3; n <= 6; ++n) {  // 1 and 2 are the deal files
       h.p().files.Open(n, std::make_unique<StubFile>());
     }
@@ -79,9 +79,9 @@ TEST(RunLoop, TransfersAndReturnedStepsRunTenThousandVisits) {
 
 TEST(RunLoop, AnUnsetRouteIsAnErrorNotTheEndOfTheProgram) {
   Harness h;
-  h.p().modes.cycle_end = Step{};
+  h.p().routes[Route::kCycleEnd] = Step{};
   try {
-    RunLoop(h.p(), h.p().modes.cycle_end);
+    RunLoop(h.p(), h.p().routes[Route::kCycleEnd]);
     FAIL() << "an unset route ended the program";
   } catch (const UnsetRoute&) {
   }
@@ -89,16 +89,6 @@ TEST(RunLoop, AnUnsetRouteIsAnErrorNotTheEndOfTheProgram) {
   EXPECT_FALSE(Step{}.IsSet());
   EXPECT_TRUE(kEndProgram.Ends());
   EXPECT_TRUE(kEndProgram.IsSet());
-}
-
-TEST(InstallModes, SetsEveryRequiredRouteAndNamesTheOnesMissing) {
-  Harness h;  // installs the modes
-  EXPECT_EQ(MissingRoutes(h.p().modes), "");
-  Modes partial = h.p().modes;
-  partial.after_deal = Step{};
-  partial.refill_slot = nullptr;
-  EXPECT_EQ(MissingRoutes(partial), "after_deal, refill_slot");
-  EXPECT_NE(MissingRoutes(Modes{}).find("quit_game"), std::string::npos);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ using testing::Harness;
 class ScreenServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.st().TextColour = 7;
-    h.st().BackColour = 1;
-    h.st().HighlightColour = 14;
+    h.p().palette.TextColour = 7;
+    h.p().palette.BackColour = 1;
+    h.p().palette.HighlightColour = 14;
     NormalColours(h.p());
     h.screen.Clear();
   }
@@ -31,10 +31,10 @@ TEST_F(ScreenServicesTest, AttributeForShowsTheBackgroundColourInverse) {
       {20, 0x80 | 0x14},   // red blinking on blue
   };
   for (auto c : cases) {
-    EXPECT_EQ(AttributeFor(h.p(), c.colour), c.attribute & 0xff)
+    EXPECT_EQ(AttributeFor(h.p().palette, c.colour), c.attribute & 0xff)
         << "colour " << c.colour;
   }
-  EXPECT_EQ(AttributeFor(h.p(), 17), 0x80 | 0x11);
+  EXPECT_EQ(AttributeFor(h.p().palette, 17), 0x80 | 0x11);
 }
 
 TEST_F(ScreenServicesTest, ClearToLineEndStopsBeforeColumn80AndNeverScrolls) {

@@ -81,9 +81,9 @@ TEST_F(TitleScreensTest, CreditsScreenBordersTextsAndPrompt) {
 }
 
 TEST_F(TitleScreensTest, RedBackgroundShowsHeartsAndDiamondsInTheTextColour) {
-  h.st().BackColour = 4;
-  h.st().TextColour = 15;
-  h.st().HighlightColour = 14;
+  h.p().palette.BackColour = 4;
+  h.p().palette.TextColour = 15;
+  h.p().palette.HighlightColour = 14;
   EXPECT_FALSE(h.Call(CreditsScreen));
   EXPECT_EQ(h.Fg(1, 1), 15);
   EXPECT_EQ(h.Fg(16, 25), 15);
@@ -91,7 +91,7 @@ TEST_F(TitleScreensTest, RedBackgroundShowsHeartsAndDiamondsInTheTextColour) {
 }
 
 TEST_F(TitleScreensTest, StartUpShowsTitleThenCreditsAndAKeyTypedEarlyEndsThem) {
-  h.p().modes.title_screens = TitleScreens;
+  h.hooks.title_screens = true;
   h.keyboard.TypeText("x");
   EXPECT_FALSE(h.Run(kStartProgram));
   EXPECT_EQ(h.clock.PausedSeconds(), 2);

@@ -9,7 +9,7 @@
 
 #include "platform/dos_path.h"
 #include "platform/host_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 
 using namespace korvale;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fake_keyboard.h"
+#include "platform/fakes/fake_keyboard.h"
 
 namespace korvale::fuzz {
 

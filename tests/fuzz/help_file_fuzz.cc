@@ -15,7 +15,7 @@
 
 #include "custom/help_screens.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "support/harness.h"
 
 using namespace korvale;

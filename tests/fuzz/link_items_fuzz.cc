@@ -24,7 +24,7 @@
 
 #include "frame/startup.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/text_items.h"
 #include "remote/exchange.h"
 #include "support/harness.h"
@@ -44,14 +44,14 @@ struct Part {
 std::vector<std::string> ReadItems(const std::vector<std::string>& chunks,
                                    const char* options) {
   testing::Harness h(std::make_unique<MemoryDisk>());
-  h.st().LinkMode = true;
+  h.st().link.LinkMode = true;
   h.p().link = h.link_port.Open(options);
   for (const std::string& chunk : chunks) {
     h.keyboard.Then([&h, chunk] { h.link_port.Send(chunk); });
   }
   std::vector<std::string> items;
   h.Call([&items](Program& p) {
-    for (;;) items.push_back(ReadItem(p));
+    for (;;) items.push_back(ReadItem(p, *p.link));
   });
   return items;
 }
@@ -99,9 +99,9 @@ void ReaderAlone(const std::vector<Part>& parts, bool eight_bits) {
 
 // Every call in a cell of the partner's seat is a call of that seat.
 void CheckPartnerCells(const ProgramState& st) {
-  if (!st.LinkMode || st.PartnerSeat.size() != 1) return;
-  const char partner = st.PartnerSeat[0];
-  for (const Slot& slot : st.Slots) {
+  if (!st.link.LinkMode || st.game.PartnerSeat.size() != 1) return;
+  const char partner = st.game.PartnerSeat[0];
+  for (const Slot& slot : st.cycle.Slots) {
     for (int cell = 1; cell <= kLastCell; ++cell) {
       const std::string& text = slot.AuctionCells[static_cast<size_t>(cell)];
       if (SeatOfCell(cell) == partner && !text.empty() && !IsCallOf(text, partner)) {

@@ -24,7 +24,7 @@
 #include "frame/program.h"
 #include "frame/screen_services.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "remote/message_board.h"
 #include "support/harness.h"
 
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   testing::Harness h(std::make_unique<MemoryDisk>());
-  h.st().LinkMode = true;
+  h.st().link.LinkMode = true;
   h.p().link = h.link_port.Open(eight_bits ? kEightBits : kSevenBits);
   NormalColours(h.p());
   for (const Entry& entry : script) {

@@ -19,7 +19,7 @@
 #include "custom/specification_load.h"
 #include "custom/specs_record.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "support/harness.h"
 
 using namespace korvale;
@@ -31,14 +31,14 @@ bool InRange(int value, int high) { return value >= 0 && value <= high; }
 // The colours in force can be shown: foregrounds and the border 0-15, the
 // background 0-7. Once a specification is applied, a monochrome display
 // has white on black only (the list to choose from is in the defaults).
-void CheckColours(const ProgramState& st, bool applied) {
-  if (!InRange(st.TextColour, 15) || !InRange(st.BackColour, 7) ||
-      !InRange(st.BorderColour, 15) || !InRange(st.HighlightColour, 15) ||
-      !InRange(st.HighlightColour2, 15)) {
+void CheckColours(const Palette& palette, bool applied) {
+  if (!InRange(palette.TextColour, 15) || !InRange(palette.BackColour, 7) ||
+      !InRange(palette.BorderColour, 15) || !InRange(palette.HighlightColour, 15) ||
+      !InRange(palette.HighlightColour2, 15)) {
     __builtin_trap();
   }
-  if (applied && st.MonochromeAdapter &&
-      (st.TextColour != 7 || st.BackColour != 0 || st.HighlightColour != 7)) {
+  if (applied && palette.MonochromeAdapter &&
+      (palette.TextColour != 7 || palette.BackColour != 0 || palette.HighlightColour != 7)) {
     __builtin_trap();
   }
 }
@@ -60,11 +60,12 @@ void RecordsReadBack(const std::string& file, bool monochrome) {
     const std::string bytes = specs.Read(n);
     const SpecsRecord record = DecodeSpecsRecord(bytes);
     if (EncodeSpecsRecord(record) != bytes) __builtin_trap();
-    ProgramState st;
-    st.MonochromeAdapter = monochrome;
-    ApplySpecification(st, record);
-    CheckColours(st, true);
-    if (st.PersonalDirectory.size() > static_cast<size_t>(kSpecsDirectoryLength)) {
+    Palette palette;
+    palette.MonochromeAdapter = monochrome;
+    GameSettings game;
+    ApplySpecification(palette, game, record);
+    CheckColours(palette, true);
+    if (game.PersonalDirectory.size() > static_cast<size_t>(kSpecsDirectoryLength)) {
       __builtin_trap();
     }
   }
@@ -97,17 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (monochrome) h.display = NullDisplay(VideoKind::kMonochrome);
   fuzz::TypeKeys(h.keyboard, keys);
   if (!customise) {
-    CheckColours(h.st(), h.Call(LoadSpecification));
+    CheckColours(h.p().palette, h.Call(LoadSpecification));
     return 0;
   }
   // Option J runs after start-up has applied a specification.
-  h.st().MonochromeAdapter = monochrome;
-  ApplySpecification(h.st(), SpecsRecord{});
+  h.p().palette.MonochromeAdapter = monochrome;
+  ApplySpecification(h.p().palette, h.st().game, SpecsRecord{});
   try {
     h.Call([](Program& p) { CustomiseSpecifications(p); });
   } catch (const RuntimeFault&) {
     // The run loop's error trap would show it.
   }
-  CheckColours(h.st(), true);
+  CheckColours(h.p().palette, true);
   return 0;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/text_items.h"
 
 using namespace korvale;

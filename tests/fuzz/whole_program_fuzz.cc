@@ -14,7 +14,7 @@
 
 #include "frame/startup.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "support/fixtures.h"
 #include "support/harness.h"
 

@@ -21,7 +21,7 @@ TEST(FindDealFiles, DealCountIsTheWholeAwardsRecords) {
     disk->SetFile("AWARDS", std::string(static_cast<size_t>(length), ' '));
     Harness h(std::move(disk));
     EXPECT_FALSE(h.Run(kStartProgram));
-    EXPECT_EQ(h.st().DealCount, count) << length;
+    EXPECT_EQ(h.st().game.DealCount, count) << length;
     EXPECT_EQ(h.st().ErrorLocation, "");
     EXPECT_TRUE(h.p().files.IsOpen(1));
   }
@@ -32,7 +32,7 @@ TEST(FindDealFiles, AMissingAwardsFileLeavesNoDeals) {
   disk->Remove("AWARDS");
   Harness h(std::move(disk));
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(h.st().DealCount, 0);
+  EXPECT_EQ(h.st().game.DealCount, 0);
   EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
 }
 
@@ -58,11 +58,11 @@ TEST(FindDealFiles, StartedFromATheFilesAreFoundOnC) {
   disk->SetFile("C:\\DEALREC", testing::DealRecordBytes(FixtureDeal{}));
   disk->SetFile("C:\\AWARDS", testing::AwardRecordBytes({"PASS05"}));
   Harness h(std::move(disk));  // B: is not ready
-  h.st().PersonalDirectory = "A:\\GAMES\\";
+  h.st().game.PersonalDirectory = "A:\\GAMES\\";
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(h.st().CurrentPath, "A:\\");
-  EXPECT_EQ(h.st().PersonalDirectory, "C:");
-  EXPECT_EQ(h.st().DealCount, 1);
+  EXPECT_EQ(h.st().game.CurrentPath, "A:\\");
+  EXPECT_EQ(h.st().game.PersonalDirectory, "C:");
+  EXPECT_EQ(h.st().game.DealCount, 1);
 }
 
 TEST(FindDealFiles, StartedElsewhereThePersonalDirectoryIsKept) {
@@ -73,7 +73,7 @@ TEST(FindDealFiles, StartedElsewhereThePersonalDirectoryIsKept) {
   disk->SetFile("SPECS", EncodeSpecsRecord(games));
   Harness h(std::move(disk));
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(h.st().PersonalDirectory, "C:\\GAMES\\");
+  EXPECT_EQ(h.st().game.PersonalDirectory, "C:\\GAMES\\");
 }
 
 TEST(FindDealFiles, MissingFilesAskAbortOrRetry) {
@@ -115,7 +115,7 @@ TEST(FindDealFiles, AnAwardsDirectoryIsAnAbsentAwardsFile) {
   disk->MakeDirectory("AWARDS");
   Harness h(std::move(disk));
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(h.st().DealCount, 0);
+  EXPECT_EQ(h.st().game.DealCount, 0);
   EXPECT_EQ(h.st().ErrorLocation, "");
   EXPECT_TRUE(h.p().files.IsOpen(1));
 }
@@ -125,9 +125,9 @@ class LoadDealTest : public ::testing::Test {
   void Load(std::vector<FixtureDeal> deals, int number) {
     h = std::make_unique<Harness>(LibraryDisk(deals));
     h->Run(kStartProgram);
-    LoadDeal(h->p(), number);
+    LoadDeal(h->p().files, h->p().st.cycle, number);
   }
-  const Deal& deal() { return h->st().CurrentDeal; }
+  const Deal& deal() { return h->st().cycle.CurrentDeal; }
   std::unique_ptr<Harness> h;
 };
 
@@ -152,11 +152,11 @@ TEST_F(LoadDealTest, UnknownCodesKeepThePreviousTexts) {
   bad.vulnerability = '?';
   bad.dealer = 'Q';
   Load({good, bad}, 1);
-  LoadDeal(h->p(), 2);
+  LoadDeal(h->p().files, h->p().st.cycle, 2);
   EXPECT_EQ(deal().VulnerabilityText, "Both");
   EXPECT_EQ(deal().DealerName, "East");
   // A deal beyond the end of DEALREC loads as an empty record.
-  LoadDeal(h->p(), 7);
+  LoadDeal(h->p().files, h->p().st.cycle, 7);
   EXPECT_EQ(deal().Holdings[1], "");
   EXPECT_TRUE(deal().NoScriptedCall);
 }

@@ -5,7 +5,7 @@
 #include "frame/error_trap.h"
 #include "frame/startup.h"
 #include "library/saved_position.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "records/game_file.h"
 #include "support/harness.h"
 
@@ -32,11 +32,11 @@ class NamedGameTest : public ::testing::Test {
 TEST_F(NamedGameTest, ANewGameIsSetUpAndStartsAtItsStartingDeal) {
   // B; 3 deals per cycle; record mistakes; starting deal 28; not continuous.
   auto h = Session("b3\ry28\rn");
-  EXPECT_EQ(h->st().SlotCount, 3);
-  EXPECT_TRUE(h->st().RecordMistakes);
-  EXPECT_EQ(h->st().Slots[1].SlotDealNumber, 28);
-  EXPECT_EQ(h->st().Slots[3].SlotDealNumber, 30);
-  EXPECT_EQ(h->st().NextDeal, 31);
+  EXPECT_EQ(h->st().cycle.SlotCount, 3);
+  EXPECT_TRUE(h->st().game.RecordMistakes);
+  EXPECT_EQ(h->st().cycle.Slots[1].SlotDealNumber, 28);
+  EXPECT_EQ(h->st().cycle.Slots[3].SlotDealNumber, 30);
+  EXPECT_EQ(h->st().cycle.NextDeal, 31);
   EXPECT_EQ(h->Text(1, 1, 53),
             " CONTRACT BRIDGE BIDDING - INDIVIDUAL FILE `GAME1' - ");
   EXPECT_EQ(disk->Contents("GAME1.FIL").size(), 31u * 6);
@@ -67,9 +67,9 @@ TEST_F(NamedGameTest, AGameLeftAndResumedContinuesWhereItStopped) {
   ASSERT_TRUE(disk->HasFile("GAME1"));
 
   auto second = Session("b");
-  EXPECT_EQ(second->st().CurrentSlot, 2);
-  EXPECT_EQ(second->st().Slots[1].AuctionCells[1], "1 HW");
-  EXPECT_EQ(second->st().Slots[1].AuctionCells[2], "PassN");
+  EXPECT_EQ(second->st().cycle.CurrentSlot, 2);
+  EXPECT_EQ(second->st().cycle.Slots[1].AuctionCells[1], "1 HW");
+  EXPECT_EQ(second->st().cycle.Slots[1].AuctionCells[2], "PassN");
   EXPECT_EQ(second->Text(3, 38, 3), " 2 ");
 }
 
@@ -85,10 +85,10 @@ TEST_F(NamedGameTest, AnEndAskedFromOutsideSavesTheGameAsAltSWould) {
   ASSERT_TRUE(disk->HasFile("GAME1"));
 
   auto second = Session("b");
-  EXPECT_EQ(second->st().CurrentSlot, 2);
-  EXPECT_EQ(second->st().Slots[1].AuctionCells[1], "1 HW");
-  EXPECT_EQ(second->st().Slots[1].AuctionCells[2], "PassN");
-  EXPECT_EQ(second->st().Slots[2].AuctionCells[1], "");  // the half-typed call
+  EXPECT_EQ(second->st().cycle.CurrentSlot, 2);
+  EXPECT_EQ(second->st().cycle.Slots[1].AuctionCells[1], "1 HW");
+  EXPECT_EQ(second->st().cycle.Slots[1].AuctionCells[2], "PassN");
+  EXPECT_EQ(second->st().cycle.Slots[2].AuctionCells[1], "");  // the half-typed call
 
   // At the menu after leaving the game: nothing more is saved.
   const std::string saved = disk->Contents("GAME1");
@@ -105,35 +105,35 @@ TEST_F(NamedGameTest, AGameLeftAtTheEndOfItsCycleTakesTheNewDealsPerCycle) {
   // A game saved with its cycle complete and left at the end-of-cycle
   // prompt: slot 1 current, its cell 4 emptied.
   ProgramState saved;
-  saved.ResizeSlots(10);
-  saved.NextDeal = 11;
-  saved.CurrentSlot = 1;
+  saved.cycle.ResizeSlots(10);
+  saved.cycle.NextDeal = 11;
+  saved.cycle.CurrentSlot = 1;
   for (int s = 1; s <= 10; ++s) {
-    saved.Slots[s].SlotDealNumber = s;
-    saved.Slots[s].SlotContract = "3N E";
+    saved.cycle.Slots[s].SlotDealNumber = s;
+    saved.cycle.Slots[s].SlotContract = "3N E";
   }
-  disk->SetFile("GAME1", EncodePosition(saved, false));
+  disk->SetFile("GAME1", EncodePosition(saved.game, saved.cycle, saved.stats, false));
   disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
   // Option G: 20 deals per cycle; then B resumes.
   auto resumed = Session("g20\rb");
-  EXPECT_EQ(resumed->st().SlotCount, 20);
-  EXPECT_EQ(resumed->st().Slots[1].SlotDealNumber, 11);
-  EXPECT_EQ(resumed->st().Slots[20].SlotDealNumber, 30);
-  EXPECT_EQ(resumed->st().NextDeal, 31);
+  EXPECT_EQ(resumed->st().cycle.SlotCount, 20);
+  EXPECT_EQ(resumed->st().cycle.Slots[1].SlotDealNumber, 11);
+  EXPECT_EQ(resumed->st().cycle.Slots[20].SlotDealNumber, 30);
+  EXPECT_EQ(resumed->st().cycle.NextDeal, 31);
 
   // A cycle with calls in progress keeps them whatever option G said.
-  saved.Slots[3].SlotContract = "";
-  saved.Slots[3].AuctionCells[1] = "PassW";
-  disk->SetFile("GAME1", EncodePosition(saved, false));
+  saved.cycle.Slots[3].SlotContract = "";
+  saved.cycle.Slots[3].AuctionCells[1] = "PassW";
+  disk->SetFile("GAME1", EncodePosition(saved.game, saved.cycle, saved.stats, false));
   auto kept = Session("g20\rb");
-  EXPECT_EQ(kept->st().SlotCount, 10);
-  EXPECT_EQ(kept->st().CurrentSlot, 3);
+  EXPECT_EQ(kept->st().cycle.SlotCount, 10);
+  EXPECT_EQ(kept->st().cycle.CurrentSlot, 3);
 }
 
 TEST_F(NamedGameTest, AGameWithoutAPositionStartsAFreshCycleSilently) {
   disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
   auto h = Session("b");
-  EXPECT_EQ(h->st().Slots[1].SlotDealNumber, 1);
+  EXPECT_EQ(h->st().cycle.Slots[1].SlotDealNumber, 1);
   EXPECT_EQ(h->Text(3, 30, 8), " DEAL #:");
 }
 
@@ -167,10 +167,10 @@ TEST_F(NamedGameTest, AuxiliaryGamesTakeOnlyValidNames) {
   h->keyboard.TypeText("d");
   auto refused = Session("dA:B\r");
   EXPECT_EQ(refused->screen.Beeps(), 1u);
-  EXPECT_EQ(refused->st().GameName, "");
+  EXPECT_EQ(refused->st().game.GameName, "");
   auto taken = Session("dmine\r");
-  EXPECT_EQ(taken->st().GameName, "MINE");
-  EXPECT_EQ(taken->st().GameFileName, "MINE.FIL");
+  EXPECT_EQ(taken->st().game.GameName, "MINE");
+  EXPECT_EQ(taken->st().game.GameFileName, "MINE.FIL");
   // Created only once its set-up is complete.
   EXPECT_FALSE(disk->HasFile("MINE.FIL"));
   taken->keyboard.TypeText("3\rn\r\rn");
@@ -184,11 +184,11 @@ TEST_F(NamedGameTest, AReservedNameIsRefusedWithItsReason) {
   EXPECT_EQ(h->screen.Beeps(), 1u);
   EXPECT_EQ(Trimmed(h->Row(24)),
             "AWARDS IS THE NAME OF ONE OF THE PROGRAM'S OWN FILES - CHOOSE ANOTHER");
-  EXPECT_EQ(h->st().GameName, "");
+  EXPECT_EQ(h->st().game.GameName, "");
   // Another name is still asked for, and taken.
   h->keyboard.TypeText("mine\r");
   h->Run(kAuxiliaryGameScreen);
-  EXPECT_EQ(h->st().GameName, "MINE");
+  EXPECT_EQ(h->st().game.GameName, "MINE");
   EXPECT_EQ(disk->Contents("AWARDS"), awards);
   EXPECT_FALSE(disk->HasFile("AWARDS.FIL"));
 }
@@ -224,7 +224,7 @@ TEST_F(NamedGameTest, EscapeAtAnySetUpQuestionLeavesWithNothingWritten) {
   }
   // Option G still takes Escape as erasing the field.
   auto g = Session("g\x1b" "5\r");
-  EXPECT_EQ(g->st().SlotCount, 5);
+  EXPECT_EQ(g->st().cycle.SlotCount, 5);
 }
 
 TEST_F(NamedGameTest, ADamagedGameFileIsKeptAsideAndMayBeLeft) {
@@ -254,16 +254,16 @@ TEST_F(NamedGameTest, ADamagedGameFileIsKeptAsideAndMayBeLeft) {
 TEST_F(NamedGameTest, ContinuousModeRefillsAFinishedSlot) {
   auto h = Session("b2\rn29\ry");
   ProgramState& st = h->st();
-  EXPECT_TRUE(st.ContinuousMode);
-  ASSERT_EQ(st.NextDeal, 31);  // deals 29 and 30 fill the cycle
-  st.CurrentSlot = 2;
-  st.Slots[2].SlotContract = "4S W";
-  st.Slots[2].SlotPoints = 7;
+  EXPECT_TRUE(st.game.ContinuousMode);
+  ASSERT_EQ(st.cycle.NextDeal, 31);  // deals 29 and 30 fill the cycle
+  st.cycle.CurrentSlot = 2;
+  st.cycle.Slots[2].SlotContract = "4S W";
+  st.cycle.Slots[2].SlotPoints = 7;
   RefillSlot(h->p());
-  EXPECT_EQ(st.FinishedDeal, 30);
-  EXPECT_EQ(st.Slots[2].SlotDealNumber, 1);
-  EXPECT_EQ(st.Slots[2].SlotContract, "");
-  EXPECT_EQ(st.NextDeal, 2);
+  EXPECT_EQ(st.cycle.FinishedDeal, 30);
+  EXPECT_EQ(st.cycle.Slots[2].SlotDealNumber, 1);
+  EXPECT_EQ(st.cycle.Slots[2].SlotContract, "");
+  EXPECT_EQ(st.cycle.NextDeal, 2);
   EXPECT_EQ(disk->Contents("GAME1.FIL").substr(29 * 6, 6),
             std::string("4S W") + '\x07' + '\0');
 }
@@ -271,60 +271,61 @@ TEST_F(NamedGameTest, ContinuousModeRefillsAFinishedSlot) {
 TEST_F(NamedGameTest, TheEndOfTheSeriesIsAskedAtTheLastDeal) {
   auto h = Session("b1\rn30\rn");
   ProgramState& st = h->st();
-  st.ContinuousMode = true;
-  st.NextDeal = 30;
-  st.CurrentSlot = 1;
-  st.Slots[1].SlotContract = "PASS";
+  st.game.ContinuousMode = true;
+  st.cycle.NextDeal = 30;
+  st.cycle.CurrentSlot = 1;
+  st.cycle.Slots[1].SlotContract = "PASS";
   h->keyboard.TypeText("e");
   ASSERT_TRUE(h->Call([](Program& p) { RefillSlot(p); }));
-  EXPECT_FALSE(st.ContinuousMode);
+  EXPECT_FALSE(st.game.ContinuousMode);
   EXPECT_EQ(Trimmed(h->Row(24)), "");
   EXPECT_EQ(Trimmed(h->Row(25)), "OR WOULD YOU LIKE TO END THE SERIES (E)");
-  EXPECT_EQ(st.Slots[1].SlotDealNumber, 30);  // refilled all the same
-  EXPECT_EQ(st.NextDeal, 1);
+  EXPECT_EQ(st.cycle.Slots[1].SlotDealNumber, 30);  // refilled all the same
+  EXPECT_EQ(st.cycle.NextDeal, 1);
 }
 
 // A position of GAME1 whose ten slots hold deals first..first + 9.
 ProgramState SavedCycle(int first, int next_deal) {
   ProgramState saved;
-  saved.DealCount = 30;
-  saved.ResizeSlots(10);
-  saved.NextDeal = next_deal;
-  saved.CurrentSlot = 1;
-  for (int s = 1; s <= 10; ++s) saved.Slots[s].SlotDealNumber = first + s - 1;
+  saved.game.DealCount = 30;
+  saved.cycle.ResizeSlots(10);
+  saved.cycle.NextDeal = next_deal;
+  saved.cycle.CurrentSlot = 1;
+  for (int s = 1; s <= 10; ++s) saved.cycle.Slots[s].SlotDealNumber = first + s - 1;
   return saved;
 }
 
 TEST_F(NamedGameTest, ACycleLeftAtItsEndIsNeverSummedUpTwice) {
   ProgramState saved = SavedCycle(1, 11);
-  for (int s = 1; s <= 10; ++s) saved.Slots[s].SlotContract = "3N E";
-  saved.SetBandCounts[2] = 1;  // counted when the summary was shown
-  disk->SetFile("GAME1", EncodePosition(saved, false));
+  for (int s = 1; s <= 10; ++s) saved.cycle.Slots[s].SlotContract = "3N E";
+  saved.stats.SetBandCounts[2] = 1;  // counted when the summary was shown
+  disk->SetFile("GAME1", EncodePosition(saved.game, saved.cycle, saved.stats, false));
   disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
   auto h = Session("b");
-  EXPECT_EQ(h->st().Slots[1].SlotDealNumber, 11);
-  EXPECT_EQ(h->st().Slots[10].SlotDealNumber, 20);
-  EXPECT_EQ(h->st().SetBandCounts[2], 1);
+  EXPECT_EQ(h->st().cycle.Slots[1].SlotDealNumber, 11);
+  EXPECT_EQ(h->st().cycle.Slots[10].SlotDealNumber, 20);
+  EXPECT_EQ(h->st().stats.SetBandCounts[2], 1);
   EXPECT_EQ(h->Text(3, 30, 8), " DEAL #:");  // bidding, not a summary
 }
 
 TEST_F(NamedGameTest, ACycleLeftUnplayedTakesTheNewDealsPerCycleFromItsFirstDeal) {
   // Left straight after its set-up; option G then asks for 4 deals.
-  disk->SetFile("GAME1", EncodePosition(SavedCycle(1, 11), false));
+  disk->SetFile("GAME1", EncodePosition(SavedCycle(1, 11).game, SavedCycle(1, 11).cycle,
+                                       SavedCycle(1, 11).stats, false));
   disk->SetFile("GAME1.FIL", std::string(30 * 6, ' ') + " END  ");
   auto h = Session("g4\rb");
-  ASSERT_EQ(h->st().SlotCount, 4);
-  for (int s = 1; s <= 4; ++s) EXPECT_EQ(h->st().Slots[s].SlotDealNumber, s);
-  EXPECT_EQ(h->st().NextDeal, 5);
+  ASSERT_EQ(h->st().cycle.SlotCount, 4);
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(h->st().cycle.Slots[s].SlotDealNumber, s);
+  EXPECT_EQ(h->st().cycle.NextDeal, 5);
 
   // A continuous cycle whose slot 1 was refilled starts from the earliest of
   // its deals in the sequence.
   ProgramState refilled = SavedCycle(1, 12);
-  refilled.Slots[1].SlotDealNumber = 11;
-  disk->SetFile("GAME1", EncodePosition(refilled, false));
+  refilled.cycle.Slots[1].SlotDealNumber = 11;
+  disk->SetFile("GAME1", EncodePosition(refilled.game, refilled.cycle, refilled.stats, false));
   auto again = Session("g4\rb");
-  EXPECT_EQ(again->st().Slots[1].SlotDealNumber, 2);
-  EXPECT_EQ(again->st().NextDeal, 6);
+  EXPECT_EQ(again->st().cycle.Slots[1].SlotDealNumber, 2);
+  EXPECT_EQ(again->st().cycle.NextDeal, 6);
 }
 
 TEST_F(NamedGameTest, ALostOrDamagedPositionRestartsAtTheFirstUnplayedDeal) {
@@ -333,42 +334,42 @@ TEST_F(NamedGameTest, ALostOrDamagedPositionRestartsAtTheFirstUnplayedDeal) {
   file.replace(6, 6, std::string("Pass") + '\0' + '\0');
   disk->SetFile("GAME1.FIL", file + " END  ");
   auto missing = Session("b");
-  EXPECT_EQ(missing->st().Slots[1].SlotDealNumber, 3);
+  EXPECT_EQ(missing->st().cycle.Slots[1].SlotDealNumber, 3);
 
   // A damaged position with an intact game line keeps its settings.
   ProgramState saved = SavedCycle(1, 11);
-  saved.ResizeSlots(5);
-  saved.ContinuousMode = true;
-  saved.RecordMistakes = true;
-  std::string bytes = EncodePosition(saved, false);
+  saved.cycle.ResizeSlots(5);
+  saved.game.ContinuousMode = true;
+  saved.game.RecordMistakes = true;
+  std::string bytes = EncodePosition(saved.game, saved.cycle, saved.stats, false);
   disk->SetFile("GAME1", bytes.substr(0, bytes.size() - 20));
   auto damaged = Session("b ");
-  EXPECT_EQ(damaged->st().Slots[1].SlotDealNumber, 3);
-  EXPECT_EQ(damaged->st().SlotCount, 5);
-  EXPECT_TRUE(damaged->st().ContinuousMode);
-  EXPECT_TRUE(damaged->st().RecordMistakes);
+  EXPECT_EQ(damaged->st().cycle.Slots[1].SlotDealNumber, 3);
+  EXPECT_EQ(damaged->st().cycle.SlotCount, 5);
+  EXPECT_TRUE(damaged->st().game.ContinuousMode);
+  EXPECT_TRUE(damaged->st().game.RecordMistakes);
 }
 
 TEST_F(NamedGameTest, ANewGameAndALostPositionStartWithCleanStatistics) {
   auto h = Session("b");
   ProgramState& st = h->st();
   auto dirty = [&] {
-    st.PointsHistogram[7] = 4;
-    st.SetBandCounts[3] = 2;
-    st.MistakeCount = 9;
-    st.BidCount = 12;
-    st.GameCalls = 40;
+    st.stats.PointsHistogram[7] = 4;
+    st.stats.SetBandCounts[3] = 2;
+    st.stats.MistakeCount = 9;
+    st.stats.BidCount = 12;
+    st.stats.GameCalls = 40;
   };
   auto clean = [&](const char* what) {
-    EXPECT_EQ(st.PointsHistogram[7], 0) << what;
-    EXPECT_EQ(st.SetBandCounts[3], 0) << what;
-    EXPECT_EQ(st.MistakeCount, 0) << what;
-    EXPECT_EQ(st.BidCount, 0) << what;
-    EXPECT_EQ(st.GameCalls, 0) << what;
+    EXPECT_EQ(st.stats.PointsHistogram[7], 0) << what;
+    EXPECT_EQ(st.stats.SetBandCounts[3], 0) << what;
+    EXPECT_EQ(st.stats.MistakeCount, 0) << what;
+    EXPECT_EQ(st.stats.BidCount, 0) << what;
+    EXPECT_EQ(st.stats.GameCalls, 0) << what;
   };
   dirty();
-  st.GameName = "GAME2";
-  st.GameFileName = "GAME2.FIL";
+  st.game.GameName = "GAME2";
+  st.game.GameFileName = "GAME2.FIL";
   h->keyboard.TypeText("\rn\rn");
   h->Run(kOpenNamedGame);
   clean("new game");
@@ -384,10 +385,9 @@ TEST_F(NamedGameTest, AFailedRestoreLeavesNoFlagBehind) {
   h.Run(kStartProgram);
   static_cast<FaultyDisk&>(h.disk()).FailNext(DiskOp::kRename,
                                              fault::kPermissionDenied);
-  h.st().GameName = "GAME1";
-  h.st().GameFileName = "GAME1.FIL";
+  h.st().game.GameName = "GAME1";
+  h.st().game.GameFileName = "GAME1.FIL";
   h.Run(kOpenNamedGame);
-  EXPECT_FALSE(h.st().RestoringPosition);
   EXPECT_NE(Trimmed(h.Row(22)).find("ERROR"), std::string::npos);
   // A later missing file is an error the user sees, not a new cycle.
   h.keyboard.TypeText("x");

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "platform/host_disk.h"
 #include "platform/text_items.h"
 #include "platform/temp_dir.h"
@@ -19,20 +19,31 @@
 namespace korvale {
 namespace {
 
+// Decodes a position into `st` as the program restores one; false, `st`
+// untouched, when the bytes are refused.
+bool DecodeInto(std::string_view bytes, bool with_partner_line,
+                ProgramState& st, std::string* why) {
+  auto position =
+      DecodePosition(bytes, with_partner_line, st.game.DealCount, why);
+  if (!position) return false;
+  ApplyPosition(std::move(*position), st.game, st.cycle, st.stats);
+  return true;
+}
+
 using testing::Harness;
 
 // A game state with something in every field the position holds.
 void FillGame(ProgramState& st, int slots) {
-  st.GameName = "GAME1";
-  st.GameFileName = "GAME1.FIL";
-  st.DealCount = 2400;
-  st.ResizeSlots(slots);
-  st.NextDeal = 2401;
-  st.CurrentSlot = slots;
-  st.ContinuousMode = true;
-  st.RecordMistakes = true;
+  st.game.GameName = "GAME1";
+  st.game.GameFileName = "GAME1.FIL";
+  st.game.DealCount = 2400;
+  st.cycle.ResizeSlots(slots);
+  st.cycle.NextDeal = 2401;
+  st.cycle.CurrentSlot = slots;
+  st.game.ContinuousMode = true;
+  st.game.RecordMistakes = true;
   for (int s = 1; s <= slots; ++s) {
-    Slot& slot = st.Slots[static_cast<size_t>(s)];
+    Slot& slot = st.cycle.Slots[static_cast<size_t>(s)];
     slot.SlotDealNumber = 2400 - s;
     slot.ScriptedBusy = s % 2 == 1;
     slot.ScriptedPending = (s / 2) % 2 == 1;
@@ -44,12 +55,12 @@ void FillGame(ProgramState& st, int slots) {
     slot.AuctionCells[36] = "PassS";
   }
   for (int k = 0; k <= 12; ++k) {
-    st.PointsHistogram[static_cast<size_t>(k)] = k * 3;
-    st.SetBandCounts[static_cast<size_t>(k)] = 12 - k;
+    st.stats.PointsHistogram[static_cast<size_t>(k)] = k * 3;
+    st.stats.SetBandCounts[static_cast<size_t>(k)] = 12 - k;
   }
-  st.GameCalls = 321;
-  st.MistakeCount = 17;
-  st.BidCount = 12.5f;
+  st.stats.GameCalls = 321;
+  st.stats.MistakeCount = 17;
+  st.stats.BidCount = 12.5f;
 }
 
 int Lines(const std::string& bytes) {
@@ -58,27 +69,45 @@ int Lines(const std::string& bytes) {
   return lines;
 }
 
+TEST(SavedPosition, AReaderThatDoesNotKnowTheKindTakesEitherAndRefusesDamage) {
+  ProgramState saved;
+  FillGame(saved, 2);
+  saved.game.PartnerName = "ANN";
+  saved.game.PartnerSeat = "E";
+  for (bool remote : {false, true}) {
+    std::string why;
+    const std::optional<SavedPosition> restored = DecodeAnyPosition(
+        EncodePosition(saved.game, saved.cycle, saved.stats, remote), 0, &why);
+    ASSERT_TRUE(restored) << why;
+    EXPECT_EQ(restored->SlotCount(), 2) << remote;
+    EXPECT_EQ(restored->PartnerName, remote ? "ANN" : "") << remote;
+  }
+  std::string why;
+  EXPECT_FALSE(DecodeAnyPosition("1,2\r\n", 0, &why));
+  EXPECT_FALSE(why.empty());
+}
+
 TEST(SavedPosition, RoundTripsEveryField) {
   for (int slots : {1, 10, 500}) {
     ProgramState saved;
     FillGame(saved, slots);
-    saved.BidCount = 12;
-    std::string bytes = EncodePosition(saved, false);
+    saved.stats.BidCount = 12;
+    std::string bytes = EncodePosition(saved.game, saved.cycle, saved.stats, false);
     EXPECT_EQ(Lines(bytes), 1 + 5 * slots + 13 + 1) << slots;
     ProgramState restored;
-    restored.DealCount = 2400;
-    restored.ResizeSlots(3);
+    restored.game.DealCount = 2400;
+    restored.cycle.ResizeSlots(3);
     std::string why;
-    ASSERT_TRUE(DecodePosition(bytes, false, restored, &why)) << why;
-    EXPECT_EQ(restored.SlotCount, slots);
-    EXPECT_EQ(restored.Slots.size(), static_cast<size_t>(slots) + 1);
-    EXPECT_EQ(restored.NextDeal, 2401);
-    EXPECT_EQ(restored.CurrentSlot, slots);
-    EXPECT_TRUE(restored.ContinuousMode);
-    EXPECT_TRUE(restored.RecordMistakes);
+    ASSERT_TRUE(DecodeInto(bytes, false, restored, &why)) << why;
+    EXPECT_EQ(restored.cycle.SlotCount, slots);
+    EXPECT_EQ(restored.cycle.Slots.size(), static_cast<size_t>(slots) + 1);
+    EXPECT_EQ(restored.cycle.NextDeal, 2401);
+    EXPECT_EQ(restored.cycle.CurrentSlot, slots);
+    EXPECT_TRUE(restored.game.ContinuousMode);
+    EXPECT_TRUE(restored.game.RecordMistakes);
     for (int s = 1; s <= slots; ++s) {
-      const Slot& a = saved.Slots[static_cast<size_t>(s)];
-      const Slot& b = restored.Slots[static_cast<size_t>(s)];
+      const Slot& a = saved.cycle.Slots[static_cast<size_t>(s)];
+      const Slot& b = restored.cycle.Slots[static_cast<size_t>(s)];
       ASSERT_EQ(a.SlotDealNumber, b.SlotDealNumber);
       ASSERT_EQ(a.SlotContract, b.SlotContract);
       ASSERT_EQ(a.SlotPoints, b.SlotPoints);
@@ -86,20 +115,20 @@ TEST(SavedPosition, RoundTripsEveryField) {
       ASSERT_EQ(a.ScriptedPending, b.ScriptedPending);
       ASSERT_EQ(a.AuctionCells, b.AuctionCells);
     }
-    EXPECT_EQ(restored.PointsHistogram, saved.PointsHistogram);
-    EXPECT_EQ(restored.SetBandCounts, saved.SetBandCounts);
-    EXPECT_EQ(restored.GameCalls, 321);
-    EXPECT_EQ(restored.MistakeCount, 17);
-    EXPECT_EQ(restored.BidCount, 12.0f);
+    EXPECT_EQ(restored.stats.PointsHistogram, saved.stats.PointsHistogram);
+    EXPECT_EQ(restored.stats.SetBandCounts, saved.stats.SetBandCounts);
+    EXPECT_EQ(restored.stats.GameCalls, 321);
+    EXPECT_EQ(restored.stats.MistakeCount, 17);
+    EXPECT_EQ(restored.stats.BidCount, 12.0f);
   }
 }
 
 TEST(SavedPosition, LinesAreQuotedCommaSeparatedAndCrLf) {
   ProgramState st;
   FillGame(st, 1);
-  st.PartnerName = "ANNE";
-  st.PartnerSeat = "W";
-  std::string bytes = EncodePosition(st, true);
+  st.game.PartnerName = "ANNE";
+  st.game.PartnerSeat = "W";
+  std::string bytes = EncodePosition(st.game, st.cycle, st.stats, true);
   EXPECT_EQ(bytes.substr(0, 49),
             "\"ANNE\",\"W\"\r\n2401,1,1,\"Continuous\",\"Y\"\r\n0,1,\"4S W\"");
   EXPECT_NE(bytes.find("\"1 SW\",\"2 H*N\",\"\",\"\""), std::string::npos);
@@ -110,16 +139,16 @@ TEST(SavedPosition, LinesAreQuotedCommaSeparatedAndCrLf) {
 TEST(SavedPosition, DamagedOrShortFilesAreNotTakenAsPositions) {
   ProgramState saved;
   FillGame(saved, 10);
-  const std::string good = EncodePosition(saved, false);
+  const std::string good = EncodePosition(saved.game, saved.cycle, saved.stats, false);
   ProgramState remote_saved = saved;
-  remote_saved.PartnerName = "BOB";
-  remote_saved.PartnerSeat = "E";
+  remote_saved.game.PartnerName = "BOB";
+  remote_saved.game.PartnerSeat = "E";
   struct Case {
     std::string name, bytes;
   } cases[] = {
       {"short", good.substr(0, good.size() / 2)},
       {"empty", ""},
-      {"remote file read alone", EncodePosition(remote_saved, true)},
+      {"remote file read alone", EncodePosition(remote_saved.game, remote_saved.cycle, remote_saved.stats, true)},
       {"slot count too big", "1,1,501,\"\",\"N\"\r\n" + good.substr(good.find("\r\n") + 2)},
       {"garbage number", "x1,1,10,\"\",\"N\"" + good.substr(good.find("\r\n"))},
       {"bad deal", [&] {
@@ -139,14 +168,14 @@ TEST(SavedPosition, DamagedOrShortFilesAreNotTakenAsPositions) {
   };
   for (const auto& c : cases) {
     ProgramState st;
-    st.DealCount = 2400;
-    st.ResizeSlots(4);
-    st.NextDeal = 77;
+    st.game.DealCount = 2400;
+    st.cycle.ResizeSlots(4);
+    st.cycle.NextDeal = 77;
     std::string why;
-    EXPECT_FALSE(DecodePosition(c.bytes, false, st, &why)) << c.name;
+    EXPECT_FALSE(DecodeInto(c.bytes, false, st, &why)) << c.name;
     EXPECT_FALSE(why.empty()) << c.name;
-    EXPECT_EQ(st.SlotCount, 4) << c.name;  // untouched
-    EXPECT_EQ(st.NextDeal, 77) << c.name;
+    EXPECT_EQ(st.cycle.SlotCount, 4) << c.name;  // untouched
+    EXPECT_EQ(st.cycle.NextDeal, 77) << c.name;
   }
 }
 
@@ -155,11 +184,11 @@ class QuitGameTest : public ::testing::Test {
   void SetUp() override {
     h.Run(kStartProgram);
     FillGame(h.st(), 10);
-    h.st().CurrentSlot = 3;
-    h.st().InAuction = true;
-    h.st().AuctionRound = 2;
-    h.st().AuctionSeat = 3;  // cell 11
-    h.st().Slots[3].AuctionCells[11] = "3";
+    h.st().cycle.CurrentSlot = 3;
+    h.st().auction.InAuction = true;
+    h.st().auction.AuctionRound = 2;
+    h.st().auction.AuctionSeat = 3;  // cell 11
+    h.st().cycle.Slots[3].AuctionCells[11] = "3";
   }
   MemoryDisk& disk() { return static_cast<MemoryDisk&>(h.disk()); }
   Harness h;
@@ -170,18 +199,18 @@ TEST_F(QuitGameTest, WritesThePositionWithoutTheCallBeingTyped) {
   ASSERT_TRUE(disk().HasFile("GAME1"));
   std::string bytes = disk().Contents("GAME1");
   EXPECT_EQ(Lines(bytes), 65);
-  EXPECT_EQ(h.st().Slots[3].AuctionCells[11], "");
-  EXPECT_EQ(h.st().BidCount, 12.0f);  // its integer part, kept in memory too
+  EXPECT_EQ(h.st().cycle.Slots[3].AuctionCells[11], "");
+  EXPECT_EQ(h.st().stats.BidCount, 12.0f);  // its integer part, kept in memory too
   EXPECT_EQ(bytes.substr(bytes.size() - 11), "321,17,12\r\n");
   EXPECT_EQ(h.Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
 }
 
 TEST_F(QuitGameTest, RandomPracticeWritesNothing) {
-  h.st().GameName = "RANGAM";
-  h.st().GameFileName = "";
+  h.st().game.GameName = "RANGAM";
+  h.st().game.GameFileName = "";
   h.Run(kQuitGame);
   EXPECT_FALSE(disk().HasFile("RANGAM"));
-  EXPECT_EQ(h.st().Slots[3].AuctionCells[11], "");
+  EXPECT_EQ(h.st().cycle.Slots[3].AuctionCells[11], "");
 }
 
 TEST_F(QuitGameTest, AFailedSaveOffersRetryOrLeaveAndKeepsTheOldPosition) {
@@ -202,8 +231,8 @@ TEST_F(QuitGameTest, AFailedSaveOffersRetryOrLeaveAndKeepsTheOldPosition) {
     full.Run(kStartProgram);
     FaultyDisk& faulty = static_cast<FaultyDisk&>(full.disk());
     FillGame(full.st(), 10);
-    full.st().PersonalDirectory = "C:";
-    const std::string position = EncodePosition(full.st(), false);
+    full.st().game.PersonalDirectory = "C:";
+    const std::string position = EncodePosition(full.st().game, full.st().cycle, full.st().stats, false);
     c.arm(faulty);
     EXPECT_FALSE(full.Run(kQuitGame)) << c.what;
     EXPECT_EQ(testing::Trimmed(full.Row(23)), c.line) << c.what;
@@ -244,7 +273,7 @@ TEST_F(QuitGameTest, LeavingWithoutASaveNamesTheUnrecordedResultsOfTheCycle) {
   Harness full(std::make_unique<FaultyDisk>(disk()));
   full.Run(kStartProgram);
   FillGame(full.st(), 10);
-  full.st().ContinuousMode = false;  // results wait for the end of the cycle
+  full.st().game.ContinuousMode = false;  // results wait for the end of the cycle
   static_cast<FaultyDisk&>(full.disk()).FailWritesAfter(0);
   full.keyboard.TypeText("l");
   EXPECT_FALSE(full.Run(kQuitGame));
@@ -255,14 +284,14 @@ TEST_F(QuitGameTest, LeavingWithoutASaveNamesTheUnrecordedResultsOfTheCycle) {
 TEST_F(QuitGameTest, RestoreReadsItBackAndKeepsADamagedFileAside) {
   h.Run(kQuitGame);
   ProgramState& st = h.st();
-  st.ResizeSlots(2);
-  st.GameName = "GAME1";
+  st.cycle.ResizeSlots(2);
+  st.game.GameName = "GAME1";
   RestoreResult result{};
   const std::string saved = disk().Contents("GAME1");
   ASSERT_TRUE(h.Call([&](Program& p) { result = RestorePosition(p); }));
   EXPECT_EQ(result, RestoreResult::kRestored);
-  EXPECT_EQ(st.SlotCount, 10);
-  EXPECT_EQ(st.Slots[1].AuctionCells[2], "2 H*N");
+  EXPECT_EQ(st.cycle.SlotCount, 10);
+  EXPECT_EQ(st.cycle.Slots[1].AuctionCells[2], "2 H*N");
   EXPECT_EQ(testing::Trimmed(h.Row(25)), "Processing....Please wait....");
 
   disk().SetFile("GAME1", "1,1,10\r\n");
@@ -314,7 +343,7 @@ TEST(SavedPositionOnAFullDisk, TheEarlierPositionSurvives) {
   Harness h(std::make_unique<HostDisk>(dir.path()));
   h.Run(kStartProgram);
   FillGame(h.st(), 500);
-  h.st().PersonalDirectory = "";
+  h.st().game.PersonalDirectory = "";
   EXPECT_FALSE(h.Run(kQuitGame));
   EXPECT_EQ(testing::Trimmed(h.Row(23)),
             "POSITION NOT SAVED (ERROR 61) IN THE CURRENT DIRECTORY");

@@ -23,9 +23,9 @@ TEST(DealsPerCycleDialogue, CorrectsOutOfRangeCounts) {
     h.keyboard.TypeText("g" + c.typed + "\r");
     EXPECT_FALSE(h.Run(kStartProgram));
     EXPECT_EQ(h.Text(21, 44, static_cast<int>(c.shown.size())), c.shown) << c.typed;
-    EXPECT_EQ(h.st().SlotCount, c.count) << c.typed;
-    EXPECT_EQ(h.st().FileSlots, c.count);
-    EXPECT_EQ(h.st().Slots.size(), static_cast<size_t>(c.count) + 1);
+    EXPECT_EQ(h.st().cycle.SlotCount, c.count) << c.typed;
+    EXPECT_EQ(h.st().game.FileSlots, c.count);
+    EXPECT_EQ(h.st().cycle.Slots.size(), static_cast<size_t>(c.count) + 1);
   }
 }
 
@@ -38,20 +38,21 @@ TEST(DealsPerCycleDialogue, FromTheMenuItLeavesTheMenuOnScreen) {
   EXPECT_EQ(h.Fg(21, 45), 7);
   EXPECT_EQ(h.Text(22, 44, 4), " 10 ");  // the menu line still shows 10
   EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ESC TO EXIT");
-  EXPECT_FALSE(h.st().RecordMistakes);
-  EXPECT_TRUE(h.st().DealsPerCycleOnly);
+  EXPECT_FALSE(h.st().game.RecordMistakes);
+  EXPECT_EQ(h.Row(22).find("MISTAKES"), std::string::npos);
 }
 
 TEST(DealsPerCycleDialogue, ANewGameAsksAboutMistakes) {
   Harness h;
   h.Run(kStartProgram);
   h.keyboard.TypeText("5\rxy");
-  ASSERT_TRUE(h.Call([](Program& p) { DealsPerCycleDialogue(p); }));
+  ASSERT_TRUE(h.Call([](Program& p) {
+    DealsPerCycleDialogue(p, p.st.game, p.st.cycle, false, /*ask_mistakes=*/true);
+  }));
   EXPECT_EQ(h.Text(21, 44, 3), " 5 ");
   EXPECT_EQ(Trimmed(h.Row(22)),
             "DO YOU WANT TO KEEP A RECORD OF YOUR BIDDING MISTAKES? (Y/N)");
-  EXPECT_TRUE(h.st().RecordMistakes);
-  EXPECT_FALSE(h.st().DealsPerCycleOnly);
+  EXPECT_TRUE(h.st().game.RecordMistakes);
   EXPECT_EQ(Trimmed(h.Row(25)), "");
 }
 
@@ -59,7 +60,7 @@ TEST(StartingDealDialogue, EmptyGivesDealOne) {
   Harness h(testing::LibraryDisk(5));
   h.keyboard.TypeText("h\r");
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(h.st().NextDeal, 1);
+  EXPECT_EQ(h.st().cycle.NextDeal, 1);
   EXPECT_EQ(h.Text(23, 1, 39), "ENTER THE DESIRED STARTING DEAL    1   ");
   EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ESC TO EXIT");
 }
@@ -77,7 +78,7 @@ TEST(StartingDealDialogue, ADealBeyondTheLibraryIsRefusedUntilAValidOne) {
   Harness again(testing::LibraryDisk(5));
   again.keyboard.TypeText("h9\r4\r");
   EXPECT_FALSE(again.Run(kStartProgram));
-  EXPECT_EQ(again.st().NextDeal, 4);
+  EXPECT_EQ(again.st().cycle.NextDeal, 4);
 }
 
 TEST(StartingDealDialogue, ALibraryWithoutDealsDoesNotHoldTheUser) {
@@ -86,7 +87,7 @@ TEST(StartingDealDialogue, ALibraryWithoutDealsDoesNotHoldTheUser) {
   Harness h(std::move(disk));
   h.keyboard.TypeText("h5\r");
   EXPECT_FALSE(h.Run(kStartProgram));
-  EXPECT_EQ(h.st().NextDeal, 0);
+  EXPECT_EQ(h.st().cycle.NextDeal, 0);
   EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ESC TO EXIT");  // back in the menu loop
 }
 

@@ -12,7 +12,7 @@
 #include "platform/fault_code.h"
 
 #include "platform/host_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/record_file.h"
 #include "platform/temp_dir.h"
 #include "platform/text_items.h"

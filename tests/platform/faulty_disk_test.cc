@@ -1,10 +1,10 @@
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/fault_code.h"
 
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "platform/record_file.h"
 #include "platform/text_items.h"
 

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fake_link.h"
+#include "platform/fakes/fake_link.h"
 #include "platform/fault.h"
 #include "platform/link_options.h"
 #include "platform/link_port.h"

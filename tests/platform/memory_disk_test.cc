@@ -1,7 +1,7 @@
 // What the memory twin adds to the shared contract (disk_contract_test.cc):
 // configurable drives and current directory, and a record of what was done.
 
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 
 #include <gtest/gtest.h>
 

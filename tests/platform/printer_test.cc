@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/faulty_disk.h"
+#include <cerrno>
+
+#include "platform/fakes/faulty_disk.h"
 #include "platform/fault_code.h"
-#include "platform/memory_disk.h"
-#include "platform/printer_fake.h"
+#include "platform/fakes/memory_disk.h"
+#include "platform/fakes/printer_fake.h"
+#include "platform/host_disk.h"
 #include "platform/printer_host.h"
 #include "platform/temp_dir.h"
 
@@ -101,6 +104,23 @@ TEST(HostPrinterTest, AFailedJobIsOverAndTheNextOneStartsAfresh) {
   printer.Write("again");
   printer.EndJob();
   EXPECT_EQ(dir.Read("print.out"), "again");
+}
+
+TEST(PrinterFaultCode, NoSpaceIsOutOfPaperAndAnyOtherFailureADeviceFault) {
+  const struct {
+    int disk_code;
+    int printer_code;
+  } cases[] = {
+      {fault::kDiskFull, fault::kOutOfPaper},
+      {FaultCodeForErrno(ENOSPC), fault::kOutOfPaper},
+      {FaultCodeForErrno(EDQUOT), fault::kOutOfPaper},
+      {fault::kDeviceIoError, fault::kDeviceFault},
+      {fault::kDiskNotReady, fault::kDeviceFault},
+      {FaultCodeForErrno(EACCES), fault::kDeviceFault},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrinterFaultCode(c.disk_code), c.printer_code) << c.disk_code;
+  }
 }
 
 TEST(FakePrinterTest, RecordsBytesAndFailsOnDemand) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 
 namespace korvale {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "frame/file_roles.h"
 #include "frame/number_format.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "frame/startup.h"
 #include "support/harness.h"
 
@@ -52,7 +52,7 @@ class ResultsTest : public ::testing::Test {
  protected:
   void SetUp() override { h.Run(kStartProgram); }
   void Finish(int slot, int deal, const std::string& contract, int points) {
-    Slot& s = h.st().Slots[static_cast<size_t>(slot)];
+    Slot& s = h.st().cycle.Slots[static_cast<size_t>(slot)];
     s.SlotDealNumber = deal;
     s.SlotContract = contract;
     s.SlotPoints = points;
@@ -82,13 +82,13 @@ TEST_F(ResultsTest, AFullPageListsTenDealsBesideTheExperts) {
   EXPECT_EQ(h.Text(5, 73, 5), "100.0");
   EXPECT_EQ(h.Text(4, 73, 5), "  0.0");
   EXPECT_EQ(h.Text(20, 1, 19), "COMMENT FOR BAND 2.");
-  EXPECT_EQ(h.st().SetBandCounts[2], 1);
+  EXPECT_EQ(h.st().stats.SetBandCounts[2], 1);
   // WaitAnyKey replaced the prompt of the comparison.
   EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ANY KEY TO CONTINUE");
 }
 
 TEST_F(ResultsTest, AFifteenDealCycleEndsWithAShortPageAndThePrompt) {
-  h.st().ResizeSlots(15);
+  h.st().cycle.ResizeSlots(15);
   for (int i = 1; i <= 15; ++i) Finish(i, i, "3N E", 10);
   h.keyboard.TypeText("x");  // ends the wait after the full page
   ASSERT_FALSE(h.Call([](Program& p) { CycleEnd(p); }));
@@ -102,13 +102,13 @@ TEST_F(ResultsTest, AFifteenDealCycleEndsWithAShortPageAndThePrompt) {
             "QUITTING AT THIS POINT WILL PERMIT CHANGING THE NUMBER OF "
             "DEALS/CYCLE");
   int sets = 0;
-  for (int band = 1; band <= 12; ++band) sets += h.st().SetBandCounts[band];
+  for (int band = 1; band <= 12; ++band) sets += h.st().stats.SetBandCounts[band];
   EXPECT_EQ(sets, 1);  // only the full page is compared
-  EXPECT_EQ(h.st().SetBandCounts[1], 1);
+  EXPECT_EQ(h.st().stats.SetBandCounts[1], 1);
 }
 
 TEST_F(ResultsTest, AOneDealCycleGoesStraightToThePrompt) {
-  h.st().ResizeSlots(1);
+  h.st().cycle.ResizeSlots(1);
   Finish(1, 5, "1C W", 3);
   h.screen.WriteCells(1, 1, "TABLE", 0x07);
   ASSERT_FALSE(h.Call([](Program& p) { CycleEnd(p); }));
@@ -118,33 +118,33 @@ TEST_F(ResultsTest, AOneDealCycleGoesStraightToThePrompt) {
 }
 
 TEST_F(ResultsTest, EscapeAtTheCycleEndQuitsWithSlotOneReadyForAChange) {
-  h.st().ResizeSlots(1);
+  h.st().cycle.ResizeSlots(1);
   Finish(1, 5, "1C W", 3);
-  h.st().CurrentSlot = 2;
-  h.st().Slots[1].AuctionCells[4] = "PassS";
+  h.st().cycle.CurrentSlot = 2;
+  h.st().cycle.Slots[1].AuctionCells[4] = "PassS";
   h.keyboard.TypeText("\x1b");
   Step next{};
   ASSERT_TRUE(h.Call([&](Program& p) { next = CycleEnd(p); }));
   EXPECT_STREQ(next.name, "QuitGame");
-  EXPECT_EQ(h.st().KeyResult, "\x1b");  // a remote partner is told
-  EXPECT_EQ(h.st().CurrentSlot, 1);
-  EXPECT_EQ(h.st().Slots[1].AuctionCells[4], "");
+  EXPECT_EQ(h.st().link.quit_by, QuitBy::kUser);  // a remote partner is told
+  EXPECT_EQ(h.st().cycle.CurrentSlot, 1);
+  EXPECT_EQ(h.st().cycle.Slots[1].AuctionCells[4], "");
 }
 
 TEST_F(ResultsTest, EscapeAtASetSummaryKeepsTheLiveAuctionsOfTheCycle) {
-  h.st().ResizeSlots(2);
-  h.st().CurrentSlot = 2;
-  for (int j = 1; j <= 10; ++j) h.st().SetDeals[static_cast<size_t>(j)] = j;
+  h.st().cycle.ResizeSlots(2);
+  h.st().cycle.CurrentSlot = 2;
+  for (int j = 1; j <= 10; ++j) h.st().stats.SetDeals[static_cast<size_t>(j)] = j;
   const std::array<std::string, 4> calls = {"1 CW", "PassN", "1 HE", "PassS"};
-  for (int c = 1; c <= 4; ++c) h.st().Slots[1].AuctionCells[c] = calls[c - 1];
-  h.st().GameFileName = "GAME1.FIL";
+  for (int c = 1; c <= 4; ++c) h.st().cycle.Slots[1].AuctionCells[c] = calls[c - 1];
+  h.st().game.GameFileName = "GAME1.FIL";
   h.p().files.Open(kGameFile, h.disk().Open("GAME1.FIL", OpenMode::kReadWrite),
                    kResultRecordSize);
   h.keyboard.TypeText("\x1b");
   Step next{};
   ASSERT_TRUE(h.Call([&](Program& p) { next = SetSummary(p); }));
   EXPECT_STREQ(next.name, "QuitGame");
-  for (int c = 1; c <= 4; ++c) EXPECT_EQ(h.st().Slots[1].AuctionCells[c], calls[c - 1]);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(h.st().cycle.Slots[1].AuctionCells[c], calls[c - 1]);
 }
 
 TEST_F(ResultsTest, MissingSummaryFilesLeaveTheirPartEmpty) {
@@ -154,7 +154,7 @@ TEST_F(ResultsTest, MissingSummaryFilesLeaveTheirPartEmpty) {
   for (int i = 1; i <= 10; ++i) Finish(i, i, "4S W", 9);
   ASSERT_FALSE(h.Call([](Program& p) { CycleEnd(p); }));
   EXPECT_EQ(h.Text(5, 68, 3), " 1 ");
-  EXPECT_EQ(h.st().SetBandCounts[2], 1);
+  EXPECT_EQ(h.st().stats.SetBandCounts[2], 1);
   EXPECT_EQ(Trimmed(h.Row(20)), "");
   EXPECT_EQ(Trimmed(h.Row(25)), "STRIKE ANY KEY TO CONTINUE");
 }
@@ -171,24 +171,24 @@ TEST_F(ResultsTest, MistakesAreOneKeyPerDeal) {
       {"x3\x1b", 3, "QuitGame"},
   };
   for (const auto& c : cases) {
-    h.st().RecordMistakes = true;
-    h.st().MistakeCount = 0;
+    h.st().game.RecordMistakes = true;
+    h.st().stats.MistakeCount = 0;
     h.keyboard.TypeText(c.keys);
     Step next{};
     ASSERT_TRUE(h.Call([&](Program& p) { next = AfterDeal(p); }));
-    EXPECT_EQ(h.st().MistakeCount, c.mistakes);
+    EXPECT_EQ(h.st().stats.MistakeCount, c.mistakes);
     EXPECT_STREQ(next.name, c.next);
     EXPECT_EQ(Trimmed(h.Row(24)), "");
   }
 }
 
 TEST_F(ResultsTest, TheMistakesQuestionAndThePromptRows) {
-  h.st().RecordMistakes = true;
+  h.st().game.RecordMistakes = true;
   ASSERT_FALSE(h.Call([](Program& p) { AfterDeal(p); }));
   EXPECT_EQ(Trimmed(h.Row(24)),
             "Enter the Number of Bidding Mistakes Made in the Auction");
   h.keyboard.TypeText("2");
-  h.st().RecordMistakes = true;
+  h.st().game.RecordMistakes = true;
   ASSERT_FALSE(h.Call([](Program& p) { AfterDeal(p); }));
   EXPECT_EQ(Trimmed(h.Row(25)),
             "STRIKE THE SPACE BAR TO CONTINUE  - ESCAPE TO QUIT");

@@ -5,14 +5,23 @@
 #include <memory>
 
 #include "frame/open_files.h"
-#include "platform/faulty_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/faulty_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "support/harness.h"
 
 namespace korvale {
 namespace {
 
 using testing::Harness;
+
+// The register of the harness's personal directory.
+void Register(Harness& h) {
+  RegisterStartingDeal(h.p().files, h.disk(), h.st().game, h.st().cycle);
+}
+std::optional<int> Lookup(Harness& h, std::string_view game_file_name) {
+  return LookupStartingDeal(h.p().files, h.disk(),
+                            h.st().game.PersonalDirectory, game_file_name);
+}
 
 constexpr const char* kDir = "C:\\BRIDGE\\";
 constexpr const char* kGame1 = "C:\\BRIDGE\\GAME1.FIL";
@@ -39,10 +48,10 @@ class GameFileTest : public ::testing::Test {
  protected:
   GameFileTest() : h(std::make_unique<FaultyDisk>(memory)) {
     memory.MakeDirectory("C:\\BRIDGE");
-    h.st().PersonalDirectory = kDir;
-    h.st().GameName = "GAME1";
-    h.st().GameFileName = "GAME1.FIL";
-    h.st().DealCount = 2400;
+    h.st().game.PersonalDirectory = kDir;
+    h.st().game.GameName = "GAME1";
+    h.st().game.GameFileName = "GAME1.FIL";
+    h.st().game.DealCount = 2400;
   }
 
   FaultyDisk& faulty() { return static_cast<FaultyDisk&>(h.disk()); }
@@ -52,7 +61,7 @@ class GameFileTest : public ::testing::Test {
                                         static_cast<size_t>(length));
   }
   void Finish(int slot, int deal, const std::string& contract, int points) {
-    Slot& s = h.st().Slots[static_cast<size_t>(slot)];
+    Slot& s = h.st().cycle.Slots[static_cast<size_t>(slot)];
     s.SlotDealNumber = deal;
     s.SlotContract = contract;
     s.SlotPoints = points;
@@ -69,7 +78,7 @@ TEST_F(GameFileTest, ANewGameFileHoldsBlankRecordsAndTheEndMarker) {
   EXPECT_FALSE(h.p().files.IsOpen(kGameFile));
   EXPECT_EQ(h.st().ErrorLocation, "");
 
-  InitialiseGameFile(h.p());
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
   EXPECT_TRUE(h.p().files.IsOpen(kGameFile));
   const std::string bytes = memory.Contents(kGame1);
   ASSERT_EQ(bytes.size(), 14406u);
@@ -80,17 +89,17 @@ TEST_F(GameFileTest, ANewGameFileHoldsBlankRecordsAndTheEndMarker) {
 
   // The deal after the last one reads as the marker, whose first byte is a
   // blank: it never counts as played.
-  EXPECT_EQ(ReadResult(h.p(), 2401).contract, " END");
+  EXPECT_EQ(ReadResult(h.p().files, 2401).contract, " END");
 
   h.p().files.Close(kGameFile);
   EXPECT_EQ(Open(), GameFileState::kExisting);
 }
 
 TEST_F(GameFileTest, InitialisingLeavesRecordsBeyondTheMarkerAlone) {
-  h.st().DealCount = 3;
+  h.st().game.DealCount = 3;
   memory.SetFile(kGame1, "4S W" + Bytes({9, 0}) + std::string(30, 'X'));
   EXPECT_EQ(Open(), GameFileState::kDamaged);
-  InitialiseGameFile(h.p());
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
   EXPECT_EQ(memory.Contents(kGame1),
             Blanks(18) + " END  " + std::string(12, 'X'));
 }
@@ -103,7 +112,7 @@ TEST_F(GameFileTest, ALegacyMarkerMovesToTheEndOfALargerLibrary) {
   old += " END" + Bytes({7, 1});
   memory.SetFile(kGame1, old);
 
-  h.st().DealCount = 2410;
+  h.st().game.DealCount = 2410;
   EXPECT_EQ(Open(), GameFileState::kExisting);
   EXPECT_EQ(h.st().ErrorLocation, "");
   EXPECT_EQ(memory.Contents(kGame1).size(), 2411u * 6);
@@ -143,7 +152,7 @@ TEST_F(GameFileTest, AFileWithoutItsMarkerIsDamagedAndLeftUntouched) {
   };
   for (const auto& c : cases) {
     memory.SetFile(kGame1, c.contents);
-    h.st().DealCount = c.deal_count;
+    h.st().game.DealCount = c.deal_count;
     EXPECT_EQ(Open(), c.state) << c.what;
     EXPECT_EQ(memory.Contents(kGame1), c.contents) << c.what;  // untouched
     EXPECT_EQ(h.p().files.IsOpen(kGameFile), c.state != GameFileState::kDamaged)
@@ -159,21 +168,21 @@ TEST_F(GameFileTest, TheLegacyMarkerNeverOverwritesAResult) {
   old += " END  ";
   for (int deals : {100, 1, 2399}) {
     memory.SetFile(kGame1, old);
-    h.st().DealCount = deals;
+    h.st().game.DealCount = deals;
     EXPECT_EQ(Open(), GameFileState::kExisting) << deals;
     EXPECT_EQ(memory.Contents(kGame1), old) << deals;
-    h.st().ResizeSlots(1);
+    h.st().cycle.ResizeSlots(1);
     Finish(1, deals + 1, "1C W", 3);  // past the library: never written
-    WriteResult(h.p(), 1);
+    WriteResult(h.p().files, h.st().cycle, h.st().game.DealCount, 1);
     EXPECT_EQ(memory.Contents(kGame1), old) << deals;
   }
 }
 
 TEST_F(GameFileTest, KeepingADamagedFileTakesTheFirstFreeName) {
   memory.SetFile(kGame1, "broken");
-  EXPECT_EQ(KeepDamagedFile(h.p(), kDir, "GAME1.FIL", "GAME1"), "GAME1.BAD");
+  EXPECT_EQ(KeepDamagedFile(h.p().disk, kDir, "GAME1.FIL", "GAME1"), "GAME1.BAD");
   memory.SetFile(kGame1, "broken again");
-  EXPECT_EQ(KeepDamagedFile(h.p(), kDir, "GAME1.FIL", "GAME1"), "GAME1.BA1");
+  EXPECT_EQ(KeepDamagedFile(h.p().disk, kDir, "GAME1.FIL", "GAME1"), "GAME1.BA1");
   EXPECT_EQ(memory.Contents("C:\\BRIDGE\\GAME1.BAD"), "broken");
   EXPECT_EQ(memory.Contents("C:\\BRIDGE\\GAME1.BA1"), "broken again");
   EXPECT_FALSE(memory.HasFile(kGame1));
@@ -196,17 +205,17 @@ TEST_F(GameFileTest, AFailedOpenLeavesTheLocationTagForTheErrorScreen) {
   faulty().ClearFaults();
   Open();
   EXPECT_EQ(memory.OpenCount(kGame1), 1);
-  h.st().GameFileName = "GAME2.FIL";
+  h.st().game.GameFileName = "GAME2.FIL";
   EXPECT_EQ(Open(), GameFileState::kNew);
   EXPECT_EQ(memory.OpenCount(kGame1), 0);
   EXPECT_FALSE(memory.HasFile("C:\\BRIDGE\\GAME2.FIL"));
 }
 
 TEST_F(GameFileTest, ResultsAreStoredAsFourCharactersAndLittleEndianPoints) {
-  h.st().DealCount = 20;
+  h.st().game.DealCount = 20;
   Open();
-  InitialiseGameFile(h.p());
-  h.st().ResizeSlots(1);
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
+  h.st().cycle.ResizeSlots(1);
   struct Case {
     std::string contract;
     int points;
@@ -226,38 +235,38 @@ TEST_F(GameFileTest, ResultsAreStoredAsFourCharactersAndLittleEndianPoints) {
   for (const auto& c : cases) {
     Finish(1, deal, c.contract, c.points);
     const int syncs = faulty().Calls(DiskOp::kSync);
-    WriteResult(h.p(), 1);
+    WriteResult(h.p().files, h.st().cycle, h.st().game.DealCount, 1);
     EXPECT_EQ(faulty().Calls(DiskOp::kSync), syncs + 1) << c.contract;
     EXPECT_EQ(Record(kGame1, deal), c.stored) << c.contract;
-    ResultRecord r = ReadResult(h.p(), deal);
+    ResultRecord r = ReadResult(h.p().files, deal);
     EXPECT_EQ(r.contract, c.stored.substr(0, 4));
     EXPECT_EQ(r.points, c.read_back) << c.contract;
     ++deal;
   }
   // A later result for the same deal replaces the earlier one.
   Finish(1, 1, "5C N", 2);
-  WriteResult(h.p(), 1);
+  WriteResult(h.p().files, h.st().cycle, h.st().game.DealCount, 1);
   EXPECT_EQ(Record(kGame1, 1), "5C N" + Bytes({2, 0}));
   EXPECT_EQ(memory.Contents(kGame1).size(), 21u * 6);
 
   // Unplayed, the marker, and past the end of the file.
-  EXPECT_EQ(ReadResult(h.p(), 20).contract, Blanks(4));
-  EXPECT_EQ(ReadResult(h.p(), 20).points, 8224);
-  EXPECT_EQ(ReadResult(h.p(), 21).contract, " END");
-  EXPECT_EQ(ReadResult(h.p(), 30).contract, std::string(4, '\0'));
-  EXPECT_EQ(ReadResult(h.p(), 30).points, 0);
+  EXPECT_EQ(ReadResult(h.p().files, 20).contract, Blanks(4));
+  EXPECT_EQ(ReadResult(h.p().files, 20).points, 8224);
+  EXPECT_EQ(ReadResult(h.p().files, 21).contract, " END");
+  EXPECT_EQ(ReadResult(h.p().files, 30).contract, std::string(4, '\0'));
+  EXPECT_EQ(ReadResult(h.p().files, 30).points, 0);
 }
 
 TEST_F(GameFileTest, ACycleIsWrittenWholeWithOneSync) {
-  h.st().DealCount = 10;
+  h.st().game.DealCount = 10;
   Open();
-  InitialiseGameFile(h.p());
-  h.st().ResizeSlots(3);
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
+  h.st().cycle.ResizeSlots(3);
   Finish(1, 4, "4H E", 10);
   Finish(2, 5, "Pass Out", 0);
   Finish(3, 6, "3NXW", 7);
   const int syncs = faulty().Calls(DiskOp::kSync);
-  WriteCycleResults(h.p());
+  WriteCycleResults(h.p().files, h.st().cycle, h.st().game.DealCount);
   EXPECT_EQ(faulty().Calls(DiskOp::kSync), syncs + 1);
   EXPECT_EQ(memory.Contents(kGame1),
             Blanks(18) + "4H E" + Bytes({10, 0}) + "Pass" + Bytes({0, 0}) +
@@ -265,27 +274,27 @@ TEST_F(GameFileTest, ACycleIsWrittenWholeWithOneSync) {
 }
 
 TEST_F(GameFileTest, ADealNumberOutsideTheLibraryNeverReachesTheMarker) {
-  h.st().DealCount = 3;
+  h.st().game.DealCount = 3;
   Open();
-  InitialiseGameFile(h.p());
-  h.st().ResizeSlots(2);
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
+  h.st().cycle.ResizeSlots(2);
   Finish(1, 4, "4S W", 10);
   Finish(2, 0, "4S W", 10);
-  WriteResult(h.p(), 1);
-  WriteCycleResults(h.p());
-  WriteResult(h.p(), 7);  // no such slot
+  WriteResult(h.p().files, h.st().cycle, h.st().game.DealCount, 1);
+  WriteCycleResults(h.p().files, h.st().cycle, h.st().game.DealCount);
+  WriteResult(h.p().files, h.st().cycle, h.st().game.DealCount, 7);  // no such slot
   EXPECT_EQ(memory.Contents(kGame1), Blanks(18) + " END  ");
 }
 
 TEST_F(GameFileTest, AFullDiskWhileWritingRaisesCode61) {
-  h.st().DealCount = 10;
+  h.st().game.DealCount = 10;
   Open();
-  InitialiseGameFile(h.p());
-  h.st().ResizeSlots(1);
+  InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game);
+  h.st().cycle.ResizeSlots(1);
   Finish(1, 2, "4S W", 10);
   faulty().FailWritesAfter(0);
   try {
-    WriteResult(h.p(), 1);
+    WriteResult(h.p().files, h.st().cycle, h.st().game.DealCount, 1);
     FAIL() << "no fault";
   } catch (const RuntimeFault& f) {
     EXPECT_EQ(f.code, fault::kDiskFull);
@@ -297,7 +306,7 @@ TEST_F(GameFileTest, AFullDiskWhileWritingRaisesCode61) {
   memory.SetFile(kGame1, "");
   Open();
   faulty().FailWritesAfter(40);
-  EXPECT_THROW(InitialiseGameFile(h.p()), RuntimeFault);
+  EXPECT_THROW(InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game), RuntimeFault);
   EXPECT_EQ(memory.Contents(kGame1), Blanks(40));
 
   // A new file is never left without its marker: it is whole or absent.
@@ -306,7 +315,7 @@ TEST_F(GameFileTest, AFullDiskWhileWritingRaisesCode61) {
   memory.Remove(kGame1);
   EXPECT_EQ(Open(), GameFileState::kNew);
   faulty().FailWritesAfter(40);
-  EXPECT_THROW(InitialiseGameFile(h.p()), RuntimeFault);
+  EXPECT_THROW(InitialiseGameFile(h.p().disk, h.p().files, h.p().st.game), RuntimeFault);
   EXPECT_FALSE(memory.HasFile(kGame1));
   EXPECT_FALSE(memory.HasFile("C:\\BRIDGE\\GAME1.$$$"));
 }
@@ -314,24 +323,24 @@ TEST_F(GameFileTest, AFullDiskWhileWritingRaisesCode61) {
 TEST_F(GameFileTest, TheRegisterOverwritesTheGamesOwnRecordOrAppends) {
   memory.SetFile(kRegister,
                  RegisterRecord("GAME2.FIL", 40) + RegisterRecord("GAME1.FIL", 7));
-  h.st().NextDeal = 300;
-  RegisterStartingDeal(h.p());
+  h.st().cycle.NextDeal = 300;
+  Register(h);
   EXPECT_EQ(memory.Contents(kRegister),
             RegisterRecord("GAME2.FIL", 40) + RegisterRecord("GAME1.FIL", 300));
   EXPECT_EQ(Record(kRegister, 2, 24),
             "GAME1.FIL" + Blanks(11) + Bytes({0x2C, 0x01}) + "  ");
 
-  h.st().GameFileName = "GAME3.FIL";
-  h.st().NextDeal = 2400;
-  RegisterStartingDeal(h.p());
+  h.st().game.GameFileName = "GAME3.FIL";
+  h.st().cycle.NextDeal = 2400;
+  Register(h);
   EXPECT_EQ(Record(kRegister, 3, 24), RegisterRecord("GAME3.FIL", 2400));
   EXPECT_EQ(memory.Contents(kRegister).size(), 72u);
   EXPECT_FALSE(h.p().files.IsOpen(kWorkFile));
 
-  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME1.FIL"), 300);
-  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME2.FIL"), 40);
-  EXPECT_EQ(LookupStartingDeal(h.p(), "game3.fil"), 2400);
-  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME4.FIL"), std::nullopt);
+  EXPECT_EQ(Lookup(h, "GAME1.FIL"), 300);
+  EXPECT_EQ(Lookup(h, "GAME2.FIL"), 40);
+  EXPECT_EQ(Lookup(h, "game3.fil"), 2400);
+  EXPECT_EQ(Lookup(h, "GAME4.FIL"), std::nullopt);
   EXPECT_FALSE(h.p().files.IsOpen(kWorkFile));
 }
 
@@ -342,27 +351,27 @@ TEST_F(GameFileTest, TheRegisterMatchesWholeNamesAndStopsAtTheFirstZeroDeal) {
                                 RegisterRecord("GAME1.FIL", 12) +
                                 RegisterRecord("GAME5.FIL", 0) +
                                 RegisterRecord("GAME6.FIL", 13));
-  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME1.FIL"), 12);
-  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME6.FIL"), std::nullopt);
+  EXPECT_EQ(Lookup(h, "GAME1.FIL"), 12);
+  EXPECT_EQ(Lookup(h, "GAME6.FIL"), std::nullopt);
 
-  h.st().GameFileName = "GAME7.FIL";
-  h.st().NextDeal = 9;
-  RegisterStartingDeal(h.p());
+  h.st().game.GameFileName = "GAME7.FIL";
+  h.st().cycle.NextDeal = 9;
+  Register(h);
   EXPECT_EQ(Record(kRegister, 3, 24), RegisterRecord("GAME7.FIL", 9));
 
   // A record with a blank name is taken as unused and ends the scan.
   memory.SetFile(kRegister, RegisterRecord("GAME2.FIL", 3) +
                                 RegisterRecord("", 4) +
                                 RegisterRecord("GAME7.FIL", 5));
-  RegisterStartingDeal(h.p());
+  Register(h);
   EXPECT_EQ(Record(kRegister, 2, 24), RegisterRecord("GAME7.FIL", 9));
   EXPECT_EQ(Record(kRegister, 3, 24), RegisterRecord("GAME7.FIL", 5));
 }
 
 TEST_F(GameFileTest, StartingDealZeroIsRegisteredAsOne) {
-  h.st().NextDeal = 0;
-  RegisterStartingDeal(h.p());
-  EXPECT_EQ(h.st().NextDeal, 1);
+  h.st().cycle.NextDeal = 0;
+  Register(h);
+  EXPECT_EQ(h.st().cycle.NextDeal, 1);
   EXPECT_EQ(memory.Contents(kRegister), RegisterRecord("GAME1.FIL", 1));
 }
 
@@ -377,21 +386,21 @@ TEST_F(GameFileTest, AFaultInTheRegisterIsIgnored) {
       {"sync", [](FaultyDisk& d) { d.FailNext(DiskOp::kSync, fault::kDeviceIoError); }},
   };
   for (const auto& c : cases) {
-    h.st().NextDeal = 0;
+    h.st().cycle.NextDeal = 0;
     c.arm(faulty());
-    EXPECT_NO_THROW(RegisterStartingDeal(h.p())) << c.what;
-    EXPECT_EQ(h.st().NextDeal, 1) << c.what;
+    EXPECT_NO_THROW(Register(h)) << c.what;
+    EXPECT_EQ(h.st().cycle.NextDeal, 1) << c.what;
     EXPECT_FALSE(h.p().files.IsOpen(kWorkFile)) << c.what;
     faulty().ClearFaults();
   }
   // The register works again afterwards.
-  h.st().NextDeal = 5;
-  RegisterStartingDeal(h.p());
-  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME1.FIL"), 5);
+  h.st().cycle.NextDeal = 5;
+  Register(h);
+  EXPECT_EQ(Lookup(h, "GAME1.FIL"), 5);
 }
 
 TEST_F(GameFileTest, LookingUpWithoutARegisterFindsNothingAndCreatesNothing) {
-  EXPECT_EQ(LookupStartingDeal(h.p(), "GAME1.FIL"), std::nullopt);
+  EXPECT_EQ(Lookup(h, "GAME1.FIL"), std::nullopt);
   EXPECT_FALSE(memory.HasFile(kRegister));
 }
 

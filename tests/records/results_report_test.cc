@@ -9,7 +9,7 @@
 #include "frame/main_menu.h"
 #include "frame/startup.h"
 #include "library/saved_position.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "records/report_performance.h"
 #include "support/harness.h"
 
@@ -104,7 +104,7 @@ TEST_F(ResultsReportTest, FileSelectionPrintQuestionAndReportMenu) {
             "TURNED ON?");
   EXPECT_EQ(Trimmed(h->Row(20)), "SELECT ONE OF THE FOLLOWING:");
   EXPECT_EQ(Trimmed(h->Row(24)), Cols({{15, "3.  PERFORMANCE VS EXPERTS"}}));
-  EXPECT_TRUE(h->st().PrintingOn);
+  EXPECT_TRUE(h->st().report.PrintingOn);
 
   // Escape at the report menu, or an empty first name, is the menu again.
   for (const char* keys : {"iGAME1\r\rn\x1b", "i\r"}) {
@@ -151,15 +151,15 @@ TEST_F(ResultsReportTest, CompleteSummaryScrollsFromTheNineteenthLine) {
 TEST_F(ResultsReportTest, PerformanceScreenOfOneFileWithItsSavedPosition) {
   Game("GAME1", 5, {{5, 30}}, 6);
   ProgramState saved;
-  saved.ResizeSlots(1);
-  saved.Slots[1].SlotDealNumber = 30;
-  saved.NextDeal = 31;
-  saved.RecordMistakes = true;
-  saved.MistakeCount = 13;
-  saved.BidCount = 80.5f;
-  saved.PointsHistogram[6] = 20;
-  saved.PointsHistogram[12] = 5;
-  disk->SetFile("GAME1", EncodePosition(saved, false));
+  saved.cycle.ResizeSlots(1);
+  saved.cycle.Slots[1].SlotDealNumber = 30;
+  saved.cycle.NextDeal = 31;
+  saved.game.RecordMistakes = true;
+  saved.stats.MistakeCount = 13;
+  saved.stats.BidCount = 80.5f;
+  saved.stats.PointsHistogram[6] = 20;
+  saved.stats.PointsHistogram[12] = 5;
+  disk->SetFile("GAME1", EncodePosition(saved.game, saved.cycle, saved.stats, false));
 
   auto h = Session("iGAME1\r\rn3");
   EXPECT_EQ(h->Text(2, 1, 27), "ANALYSIS FOR FILE(s): GAME1");
@@ -209,12 +209,12 @@ TEST_F(ResultsReportTest, SeveralFilesOrNoPositionUseTheDealsWalked) {
   Game("LONGNAME", 1, {{1, 10}}, 8);
   Game("LONGNAM2", 1, {{1, 10}}, 8);
   ProgramState saved;
-  saved.ResizeSlots(1);
-  saved.Slots[1].SlotDealNumber = 30;
-  saved.NextDeal = 31;
-  saved.RecordMistakes = true;
-  saved.PointsHistogram[0] = 99;
-  disk->SetFile("GAMEONE", EncodePosition(saved, false));
+  saved.cycle.ResizeSlots(1);
+  saved.cycle.Slots[1].SlotDealNumber = 30;
+  saved.cycle.NextDeal = 31;
+  saved.game.RecordMistakes = true;
+  saved.stats.PointsHistogram[0] = 99;
+  disk->SetFile("GAMEONE", EncodePosition(saved.game, saved.cycle, saved.stats, false));
 
   // A list longer than 27 characters pushes everything down one row; no
   // mistakes lines for several files.
@@ -321,7 +321,7 @@ TEST_F(ResultsReportPrinterTest, APrinterFailureAsksAndYPrintsTheFileAgain) {
   h->keyboard.TypeText("iGAME1\r\ry1n");
   h->printer.FailAtWrite(1, fault::kOutOfPaper);
   h->Run(kMainMenuFull);
-  EXPECT_FALSE(h->st().PrintingOn);
+  EXPECT_FALSE(h->st().report.PrintingOn);
   EXPECT_EQ(h->Text(3, 22, 16), " GAME SELECTION:");
   EXPECT_EQ(disk->OpenCount("GAME1.FIL"), 0);
 }

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/faulty_disk.h"
-#include "platform/memory_disk.h"
+#include "platform/fakes/faulty_disk.h"
+#include "platform/fakes/memory_disk.h"
 #include "support/harness.h"
 
 namespace korvale {
@@ -21,16 +21,16 @@ class SavedGameListTest : public ::testing::Test {
   SavedGameListTest() : h(std::make_unique<FaultyDisk>(memory)) {
     memory.MakeDirectory("C:\\BRIDGE");
     memory.SetFreeSpace(1457664);
-    h.st().PersonalDirectory = "C:\\BRIDGE\\";
+    h.st().game.PersonalDirectory = "C:\\BRIDGE\\";
   }
 
   void AddFile(const std::string& name) {
     memory.SetFile("C:\\BRIDGE\\" + name, "");
   }
   int List() {
-    h.screen.Colour(h.st().HighlightColour, h.st().BackColour);
+    h.screen.Colour(h.p().palette.HighlightColour, h.p().palette.BackColour);
     h.screen.Locate(2, 1);
-    return SavedGameList(h.p());
+    return SavedGameList(h.p(), h.p().disk, h.p().st.game);
   }
   FaultyDisk& faulty() { return static_cast<FaultyDisk&>(h.disk()); }
 
@@ -132,7 +132,7 @@ TEST_F(SavedGameListTest, AFailingListingShowsTheSameMessage) {
   AddFile("GAME1.FIL");
   for (const auto& c : cases) {
     h.screen.Clear();
-    h.st().PersonalDirectory = c.directory;
+    h.st().game.PersonalDirectory = c.directory;
     c.arm(faulty());
     EXPECT_EQ(List(), 8) << c.what;
     const std::string row = Trimmed(h.Row(7));

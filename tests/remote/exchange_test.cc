@@ -80,7 +80,7 @@ TEST_F(ExchangeTest, CallsCrossBothWaysAndAQuitHereSavesBothPartnerLines) {
   Slot slot;
   h->keyboard.Then([&] {
     sent = h->link_port.Received();
-    slot = h->st().Slots[1];
+    slot = h->st().cycle.Slots[1];
     east_call = h->Text(15, 21, 3);
     board = h->Text(18, 49, 16);
   });
@@ -100,7 +100,7 @@ TEST_F(ExchangeTest, CallsCrossBothWaysAndAQuitHereSavesBothPartnerLines) {
   EXPECT_FALSE(h->link_port.ProgramEndOpen());
   EXPECT_EQ(disk->Contents("PARTY").substr(0, 11), "\"BOB\",\"E\"\r\n");
   EXPECT_EQ(h->Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
-  EXPECT_FALSE(h->st().LinkMode);
+  EXPECT_FALSE(h->st().link.LinkMode);
 }
 
 TEST_F(ExchangeTest, APartnerWhoQuitsEndsTheGameHereWithoutAnAnswer) {
@@ -119,9 +119,9 @@ TEST_F(ExchangeTest, APartnerWhoQuitsEndsTheGameHereWithoutAnAnswer) {
   again->keyboard.TypeText("eparty\ryn");
   Partner(*again, Item("PassE"));
   again->Run(kStartProgram);
-  EXPECT_EQ(again->st().Slots[1].AuctionCells[1], "1 HW");
-  EXPECT_EQ(again->st().Slots[1].AuctionCells[3], "PassE");
-  EXPECT_EQ(again->st().PartnerName, "BOB");
+  EXPECT_EQ(again->st().cycle.Slots[1].AuctionCells[1], "1 HW");
+  EXPECT_EQ(again->st().cycle.Slots[1].AuctionCells[3], "PassE");
+  EXPECT_EQ(again->st().game.PartnerName, "BOB");
   EXPECT_EQ(again->Text(15, 21, 4), "Pass");
 }
 
@@ -151,7 +151,7 @@ TEST_F(ExchangeTest, AnItemThatBreaksTheProtocolIsHandledAsALostLink) {
     std::string row24, east_cell = "?";
     h->keyboard.Then([&] {
       row24 = Trimmed(h->Row(24));
-      east_cell = h->st().Slots[1].AuctionCells[3];
+      east_cell = h->st().cycle.Slots[1].AuctionCells[3];
     });
     h->keyboard.TypeText(" ");
     h->Run(kStartProgram);
@@ -191,8 +191,8 @@ TEST_F(ExchangeTest, ACallThatArrivedEarlyWaitsForItsTurn) {
   Partner(*h, Item("PassE"));
   h->keyboard.TypeText("1h\r");
   h->Run(kStartProgram);
-  EXPECT_EQ(h->st().Slots[1].AuctionCells[1], "1 HW");
-  EXPECT_EQ(h->st().Slots[1].AuctionCells[3], "PassE");
+  EXPECT_EQ(h->st().cycle.Slots[1].AuctionCells[1], "1 HW");
+  EXPECT_EQ(h->st().cycle.Slots[1].AuctionCells[3], "PassE");
 }
 
 }  // namespace

@@ -40,14 +40,14 @@ TEST_F(RemoteTest, ANewGameAsksSeatAndPartnerAndOpensTheLink) {
   ProgramState& st = h->st();
   EXPECT_EQ(h->link_port.Opened(), std::vector<std::string>{kDefaultOptions});
   EXPECT_TRUE(h->link_port.ProgramEndOpen());
-  EXPECT_TRUE(st.LinkMode);
-  EXPECT_EQ(st.PartnerSeat, "E");
-  EXPECT_EQ(st.PartnerName, "BOB");
-  EXPECT_EQ(st.GameFileName, "PARTY.FIL");
+  EXPECT_TRUE(st.link.LinkMode);
+  EXPECT_EQ(st.game.PartnerSeat, "E");
+  EXPECT_EQ(st.game.PartnerName, "BOB");
+  EXPECT_EQ(st.game.GameFileName, "PARTY.FIL");
   // One deal per cycle, never continuous: the continuous question was not
   // asked, and the deal screen is up waiting for West.
-  EXPECT_EQ(st.SlotCount, 1);
-  EXPECT_FALSE(st.ContinuousMode);
+  EXPECT_EQ(st.cycle.SlotCount, 1);
+  EXPECT_FALSE(st.game.ContinuousMode);
   EXPECT_EQ(Trimmed(h->Row(1)),
             " REMOTE TERMINAL FILE `PARTY' WITH BOB AS EAST -  1 DEALS/CYCLE:");
   EXPECT_EQ(h->Text(7, 15, 11), " WEST HAND ");
@@ -62,7 +62,7 @@ TEST_F(RemoteTest, TheSetUpScreensAsTheUserSeesThem) {
   EXPECT_EQ(Trimmed(h->Row(r0 + 1)).substr(0, 35), "ENTER THE NAME OF THE DESIRED FILE:");
   EXPECT_EQ(h->Text(r0 + 1, 40, 12), "PARTY___.FIL");
   EXPECT_EQ(Trimmed(h->Row(r0 + 3)), "WHICH DIRECTION WILL YOU BE BIDDING? (East or West)  W");
-  EXPECT_EQ(h->Fg(r0 + 3, 1), h->st().HighlightColour);
+  EXPECT_EQ(h->Fg(r0 + 3, 1), h->p().palette.HighlightColour);
   EXPECT_EQ(Trimmed(h->Row(r0 + 5)), "TYPE IN THE NAME OF YOUR PARTNER  _______________.");
 
   // A blank name beeps and is asked again; Y asks seat and name again;
@@ -70,8 +70,8 @@ TEST_F(RemoteTest, TheSetUpScreensAsTheUserSeesThem) {
   auto g = NewSession();
   g->keyboard.TypeText("eparty\re   \rbob smith\r");
   g->Run(kStartProgram);
-  EXPECT_EQ(g->st().PartnerName, "BOB SMITH");
-  EXPECT_EQ(g->st().PartnerSeat, "W");
+  EXPECT_EQ(g->st().game.PartnerName, "BOB SMITH");
+  EXPECT_EQ(g->st().game.PartnerSeat, "W");
   EXPECT_EQ(g->Text(r0 + 7, 1, 38), "DO YOU WANT TO MAKE ANY CHANGES? (Y/N)");
   EXPECT_GE(g->screen.Beeps(), 1u);
 }
@@ -81,7 +81,7 @@ TEST_F(RemoteTest, EscapeAtTheConfirmationAndAnEmptyNameLeave) {
   h->keyboard.TypeText("eparty\rwbob\r\x1b");
   h->Run(kStartProgram);
   EXPECT_EQ(h->Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
-  EXPECT_EQ(h->st().GameName, "");  // the full entry clears the game
+  EXPECT_EQ(h->st().game.GameName, "");  // the full entry clears the game
   EXPECT_TRUE(h->link_port.Opened().empty());
 
   auto g = NewSession();
@@ -121,8 +121,8 @@ TEST_F(RemoteTest, AnExistingGameIsRecognisedByItsPartnerLine) {
   r->Run(kStartProgram);
   EXPECT_EQ(message, "FILE `PARTY' IS FOR PLAY WITH BOB AS EAST.");
   EXPECT_EQ(Trimmed(r->Row(20)), "DO YOU WISH TO CHANGE ANY COMMUNICATIONS DEFAULTS? (Y/N)");
-  EXPECT_EQ(r->st().PartnerSeat, "E");
-  EXPECT_EQ(r->st().PartnerName, "BOB");
+  EXPECT_EQ(r->st().game.PartnerSeat, "E");
+  EXPECT_EQ(r->st().game.PartnerName, "BOB");
 }
 
 TEST_F(RemoteTest, TheSettingsScreenChecksEveryEntry) {
@@ -154,7 +154,7 @@ TEST_F(RemoteTest, TheSettingsScreenChecksEveryEntry) {
   EXPECT_GE(beeps, 1u);
   EXPECT_EQ(g->link_port.Opened(),
             std::vector<std::string>{"COM2:9600,O,8,1,RS,CS10000,DS10000,CD20000"});
-  EXPECT_TRUE(g->st().LinkMode);
+  EXPECT_TRUE(g->st().link.LinkMode);
 
   // Leaving the game (Alt+S at the first call) and setting up again starts
   // from the defaults, whatever was changed before.
@@ -186,19 +186,19 @@ TEST_F(RemoteTest, AFailedOpenOffersRetryAndAbort) {
   h->Run(kStartProgram);
   EXPECT_EQ(first,
             "COMMUNICATION NOT ESTABLISHED (ERROR= 24 ) - <CR> TO TRY AGAIN - `ESC' TO ABORT");
-  EXPECT_EQ(fg_text, h->st().TextColour);
-  EXPECT_EQ(fg_code, h->st().HighlightColour);
-  EXPECT_EQ(fg_cr, h->st().HighlightColour);
+  EXPECT_EQ(fg_text, h->p().palette.TextColour);
+  EXPECT_EQ(fg_code, h->p().palette.HighlightColour);
+  EXPECT_EQ(fg_cr, h->p().palette.HighlightColour);
   EXPECT_EQ(second, " 25 ");
   EXPECT_EQ(h->link_port.Opened().size(), 3u);
-  EXPECT_TRUE(h->st().LinkMode);
+  EXPECT_TRUE(h->st().link.LinkMode);
 
   auto g = NewSession();
   g->link_port.FailNextOpens({fault::kDeviceUnavailable});
   g->keyboard.TypeText("eparty\rwbob\rnn\x1b");
   g->Run(kStartProgram);
   EXPECT_EQ(g->Text(1, 10, 28), " KORVALE by VORNEX SOFTWARE ");
-  EXPECT_FALSE(g->st().LinkMode);
+  EXPECT_FALSE(g->st().link.LinkMode);
 }
 
 }  // namespace

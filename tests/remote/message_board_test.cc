@@ -17,7 +17,7 @@ constexpr int kR0 = 19;
 class MessageBoardTest : public ::testing::Test {
  protected:
   MessageBoardTest() {
-    h.st().LinkMode = true;
+    h.st().link.LinkMode = true;
     h.p().link = h.link_port.Open(testing::kDefaultOptions);
     NormalColours(h.p());
   }
@@ -41,16 +41,15 @@ TEST_F(MessageBoardTest, TypingAndReceivingShareOneCursorAndEscapeClosesBoth) {
   h.keyboard.TypeText("\x1b");
   ASSERT_TRUE(Board());
   EXPECT_EQ(h.Text(18, 49, 16), " TYPE A MESSAGE ");
-  EXPECT_EQ(h.Bg(18, 49), h.st().TextColour);
+  EXPECT_EQ(h.Bg(18, 49), h.p().palette.TextColour);
   EXPECT_EQ(Trimmed(h.Row(25)),
             "MESSAGE BOARD ACTIVE - STRIKE `ESC' WHEN CONVERSATION IS FINISHED");
   EXPECT_EQ(Area(kR0), "HI");
   EXPECT_EQ(Area(kR0 + 1), "HELLO");
   // A line feed shows as a blank; Escape is echoed, then the board closes.
   EXPECT_EQ(Area(kR0 + 2), "a b\x1bMESSAGE BOARD INACTIVE");
-  EXPECT_EQ(h.Fg(kR0, 35), h.st().HighlightColour);
+  EXPECT_EQ(h.Fg(kR0, 35), h.p().palette.HighlightColour);
   EXPECT_EQ(h.link_port.Received(), "HI\r\x1b");
-  EXPECT_EQ(h.st().MessageBoardUsed, "ON");
 
   // The partner's Escape closes this side's board.
   h.keyboard.TypeText("X");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frame/startup.h"
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 #include "support/harness.h"
 
 namespace korvale::testing {

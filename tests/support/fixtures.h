@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_disk.h"
+#include "platform/fakes/memory_disk.h"
 
 namespace korvale::testing {
 

@@ -2,6 +2,7 @@
 // Runs the real program code on fake devices: a script of keys in, the screen
 // cells out.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,24 +11,41 @@
 #include "frame/run_loop.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/fake_keyboard.h"
-#include "platform/printer_fake.h"
-#include "platform/fake_link.h"
+#include "platform/fakes/fake_keyboard.h"
+#include "platform/fakes/printer_fake.h"
+#include "platform/fakes/fake_link.h"
 #include "platform/screen.h"
 #include "support/fixtures.h"
 #include "support/null_disk.h"
 
 namespace korvale::testing {
 
+// The program's own hooks, except that start-up goes straight on to the
+// menu unless a test asks for the title screens, and a test may put its own
+// dialogue behind option G.
+class HarnessHooks : public KorvaleHooks {
+ public:
+  bool title_screens = false;
+  std::function<void(Program&)> deals_per_cycle;
+
+  void TitleScreens(Program& p) override {
+    if (title_screens) KorvaleHooks::TitleScreens(p);
+  }
+  void DealsPerCycle(Program& p) override {
+    if (deals_per_cycle) {
+      deals_per_cycle(p);
+    } else {
+      KorvaleHooks::DealsPerCycle(p);
+    }
+  }
+};
+
 class Harness {
  public:
   explicit Harness(std::unique_ptr<Disk> disk = LibraryDisk())
       : disk_(std::move(disk)),
-        program_(Devices{screen, display, keyboard, clock, *disk_, &printer}) {
-    InstallModes(program_);
-    // Start-up goes straight on to the menu; the tests of the title screens
-    // put them back.
-    program_.modes.title_screens = nullptr;
+        program_(Devices{screen, display, keyboard, clock, *disk_, &printer}, hooks) {
+    BindRoutes(program_.routes);
     program_.link_port = &link_port;
   }
 
@@ -38,6 +56,7 @@ class Harness {
   FakePrinter printer;
   // The serial port; the test plays the remote partner at its far end.
   FakeLinkPort link_port;
+  HarnessHooks hooks;
 
   Program& p() { return program_; }
   ProgramState& st() { return program_.st; }

@@ -18,16 +18,16 @@ using testing::Trimmed;
 class AuctionTest : public TableTest {
  protected:
   AuctionTest() {
-    Modes& m = h.p().modes;
-    m.next_slot_advance = Step{"NextSlotAdvance", nullptr};
-    m.score_contract = Step{"ScoreContract", nullptr};
-    m.quit_game = Step{"QuitGame", nullptr};
+    Routes& r = h.p().routes;
+    r[Route::kNextSlotAdvance] = Step{"NextSlotAdvance", nullptr};
+    r[Route::kScoreContract] = Step{"ScoreContract", nullptr};
+    r[Route::kQuitGame] = Step{"QuitGame", nullptr};
   }
 
   // The deal of the slot: West holds AKQ2 / JT9 / 876 / 54, East 3 / AKQ8 /
   // AKQ / AKQJ2 (tens written "10").
   void SetDeal(const std::string& dealer, std::string_view scripted = "    ") {
-    Deal& d = h.st().CurrentDeal;
+    Deal& d = h.st().cycle.CurrentDeal;
     d.Holdings = {"", "AKQ2", "J109", "876", "54", "3", "AKQ8", "AKQ", "AKQJ2"};
     d.DealerName = dealer;
     d.TurnLetter = dealer.substr(0, 1);
@@ -61,18 +61,18 @@ TEST_F(AuctionTest, PlayingAloneEachVisitTakesOneCall) {
   EXPECT_EQ(Grid(1), "1 H");
   EXPECT_EQ(Grid(2), "");  // North's pass shows on the next visit
   EXPECT_EQ(h.Text(7, 15, 11), " WEST HAND ");
-  EXPECT_FALSE(h.st().InAuction);
-  EXPECT_EQ(h.st().SessionCalls, 1);
-  EXPECT_EQ(h.st().GameCalls, 1);
+  EXPECT_FALSE(h.st().auction.InAuction);
+  EXPECT_EQ(h.st().stats.SessionCalls, 1);
+  EXPECT_EQ(h.st().stats.GameCalls, 1);
 
   // The next visit shows both calls and waits for East, with East's hand.
   EXPECT_EQ(Visit({}), "");
   EXPECT_EQ(Grid(1), "1 H");
   EXPECT_EQ(Grid(2), "Pass");
   EXPECT_EQ(h.Text(7, 15, 11), " EAST HAND ");
-  EXPECT_TRUE(h.st().InAuction);
-  EXPECT_EQ(h.st().AuctionRound, 0);
-  EXPECT_EQ(h.st().AuctionSeat, 3);
+  EXPECT_TRUE(h.st().auction.InAuction);
+  EXPECT_EQ(h.st().auction.AuctionRound, 0);
+  EXPECT_EQ(h.st().auction.AuctionSeat, 3);
 }
 
 TEST_F(AuctionTest, ThreePassesEndTheAuction) {
@@ -83,14 +83,14 @@ TEST_F(AuctionTest, ThreePassesEndTheAuction) {
   const std::vector<Case> cases = {
       {"West", 4}, {"North", 5}, {"East", 6}, {"South", 7}};
   for (const Case& c : cases) {
-    h.st().ResizeSlots(3);
+    h.st().cycle.ResizeSlots(3);
     SetDeal(c.dealer);
     EXPECT_EQ(Visit({"P", "ENTER"}), "NextSlotAdvance") << c.dealer;
     EXPECT_EQ(Visit({"P", "ENTER"}), "ScoreContract") << c.dealer;
     EXPECT_EQ(slot().SlotContract, "PASS");
     EXPECT_TRUE(IsPass(cell(c.last_cell))) << c.dealer;
     EXPECT_EQ(cell(c.last_cell + 1), "") << c.dealer;
-    EXPECT_FALSE(h.st().InAuction);
+    EXPECT_FALSE(h.st().auction.InAuction);
   }
 }
 
@@ -111,16 +111,16 @@ TEST_F(AuctionTest, TheGridHeaderAndTheCallKeys) {
   SetDeal("West");
   Visit({});
   EXPECT_EQ(h.Text(14, 5, 29), " WEST   NORTH   EAST   SOUTH ");
-  EXPECT_EQ(h.Fg(14, 5), h.st().BackColour);
-  EXPECT_EQ(h.Bg(14, 5), h.st().TextColour);
+  EXPECT_EQ(h.Fg(14, 5), h.p().palette.BackColour);
+  EXPECT_EQ(h.Bg(14, 5), h.p().palette.TextColour);
   EXPECT_EQ(Trimmed(h.Row(25)),
             "F1=C F2=D F3=H F4=S F5=NT F6=Pass F7=Dbl F8=Rdbl F9=+ "
             "F10/ESC=CANCEL ALT+S=QUIT");
   // Key names inverse, their meanings highlighted.
-  EXPECT_EQ(h.Fg(25, 1), h.st().BackColour);
-  EXPECT_EQ(h.Bg(25, 1), h.st().TextColour);
-  EXPECT_EQ(h.Fg(25, 3), h.st().HighlightColour);
-  EXPECT_EQ(h.Bg(25, 3), h.st().BackColour);
+  EXPECT_EQ(h.Fg(25, 1), h.p().palette.BackColour);
+  EXPECT_EQ(h.Bg(25, 1), h.p().palette.TextColour);
+  EXPECT_EQ(h.Fg(25, 3), h.p().palette.HighlightColour);
+  EXPECT_EQ(h.Bg(25, 3), h.p().palette.BackColour);
 }
 
 TEST_F(AuctionTest, AScriptedCallWithANoteShowsItsKind) {
@@ -129,10 +129,10 @@ TEST_F(AuctionTest, AScriptedCallWithANoteShowsItsKind) {
   EXPECT_EQ(cell(2), "1 S*N");
   EXPECT_EQ(Grid(2), "1 S*");
   EXPECT_EQ(h.Text(5, 15, 9), " *  Weak ");
-  EXPECT_EQ(h.Fg(5, 16), h.st().HighlightColour);
-  EXPECT_EQ(h.Bg(5, 16), h.st().TextColour);
-  EXPECT_EQ(h.Fg(5, 19), h.st().HighlightColour);
-  EXPECT_EQ(h.Bg(5, 19), h.st().BackColour);
+  EXPECT_EQ(h.Fg(5, 16), h.p().palette.HighlightColour);
+  EXPECT_EQ(h.Bg(5, 16), h.p().palette.TextColour);
+  EXPECT_EQ(h.Fg(5, 19), h.p().palette.HighlightColour);
+  EXPECT_EQ(h.Bg(5, 19), h.p().palette.BackColour);
 }
 
 TEST_F(AuctionTest, AnEmptyCallIsAskedForAgain) {
@@ -140,7 +140,7 @@ TEST_F(AuctionTest, AnEmptyCallIsAskedForAgain) {
   EXPECT_EQ(Visit({"ENTER", "P", "ENTER"}), "NextSlotAdvance");
   EXPECT_EQ(h.screen.Beeps(), 1u);
   EXPECT_EQ(cell(1), "PassW");
-  EXPECT_EQ(h.st().SessionCalls, 1);
+  EXPECT_EQ(h.st().stats.SessionCalls, 1);
 }
 
 TEST_F(AuctionTest, AltSLeavesTheCellForQuitGame) {
@@ -151,11 +151,11 @@ TEST_F(AuctionTest, AltSLeavesTheCellForQuitGame) {
     FAIL() << "no transfer";
   } catch (const Transfer& t) {
     EXPECT_STREQ(t.next.name, "QuitGame");
+    EXPECT_EQ(t.quit_by, QuitBy::kUser);
   }
   EXPECT_EQ(cell(3), "");
-  EXPECT_TRUE(h.st().InAuction);
-  EXPECT_EQ(4 * h.st().AuctionRound + h.st().AuctionSeat, 3);
-  EXPECT_EQ(h.st().LastKeyCode, 31);
+  EXPECT_TRUE(h.st().auction.InAuction);
+  EXPECT_EQ(4 * h.st().auction.AuctionRound + h.st().auction.AuctionSeat, 3);
 }
 
 TEST_F(AuctionTest, AFullGridEndsWithTheLastBid) {
@@ -174,12 +174,12 @@ class ScriptedPartner : public CallExchange {
  public:
   explicit ScriptedPartner(std::deque<std::string> calls)
       : calls_(std::move(calls)) {}
-  std::string ReceiveCall(Program&) override {
+  std::string ReceiveCall(const AuctionCellArray&, int, char) override {
     std::string call = calls_.front();
     calls_.pop_front();
     return call;
   }
-  void SendCall(Program&, std::string_view call) override {
+  void SendCall(std::string_view call) override {
     sent.emplace_back(call);
   }
   std::vector<std::string> sent;
@@ -189,7 +189,7 @@ class ScriptedPartner : public CallExchange {
 };
 
 TEST_F(AuctionTest, RemotePlayRunsTheWholeAuctionInOneVisit) {
-  h.st().PartnerSeat = "W";
+  h.st().game.PartnerSeat = "W";
   SetDeal("West");
   ScriptedPartner west({"1 HW", "4 HW"});
   // Keys typed while the partner's call is awaited are dropped; the test
@@ -203,37 +203,61 @@ TEST_F(AuctionTest, RemotePlayRunsTheWholeAuctionInOneVisit) {
   EXPECT_EQ(Visit({"P", "ENTER"}, &west), "ScoreContract");
   EXPECT_EQ(west.sent, (std::vector<std::string>{"2 HE", "PassE"}));
   EXPECT_EQ(slot().SlotContract, "4H W");
-  EXPECT_EQ(h.st().SessionCalls, 2);
+  EXPECT_EQ(h.st().stats.SessionCalls, 2);
 }
 
 TEST_F(AuctionTest, TheLocalHandInRemotePlay) {
-  h.st().PartnerSeat = "W";
+  h.st().game.PartnerSeat = "W";
   SetDeal("West");
   ScriptedPartner west({"1 HW"});
   Visit({}, &west);
   EXPECT_EQ(h.Text(7, 15, 11), " EAST HAND ");
-  h.st().PartnerSeat = "E";
-  h.st().ResizeSlots(3);
+  h.st().game.PartnerSeat = "E";
+  h.st().cycle.ResizeSlots(3);
   ScriptedPartner east({});
   Visit({}, &east);
   EXPECT_EQ(h.Text(7, 15, 11), " WEST HAND ");
 }
 
 TEST_F(AuctionTest, APartnersQuitEndsTheGame) {
-  h.st().PartnerSeat = "W";
+  h.st().game.PartnerSeat = "W";
   SetDeal("West");
   ScriptedPartner west({"QUIT"});
-  h.st().LastKeyCode = 31;
-  h.st().KeyResult = "\x1b";
   try {
     Visit({}, &west);
     FAIL() << "no transfer";
   } catch (const Transfer& t) {
     EXPECT_STREQ(t.next.name, "QuitGame");
+    EXPECT_EQ(t.quit_by, QuitBy::kPartner);  // no quit is sent back
   }
   EXPECT_EQ(cell(1), "");
-  EXPECT_EQ(h.st().LastKeyCode, 0);  // no quit is sent back
-  EXPECT_EQ(h.st().KeyResult, "");
+}
+
+TEST(CellHoldsCall, OnlyACompleteCallUnderTheCursorOfAnAuction) {
+  Cycle cycle;
+  cycle.ResizeSlots(2);
+  cycle.CurrentSlot = 1;
+  cycle.Slots[1].AuctionCells[5] = "PassN";
+  cycle.Slots[1].AuctionCells[6] = "1CN";
+  struct Case {
+    bool in_auction;
+    int round, seat, slot;
+    bool holds;
+  } cases[] = {
+      {true, 1, 1, 1, true},    // cell 5: "PassN"
+      {false, 1, 1, 1, false},  // outside an auction the cell is not looked at
+      {true, 1, 2, 1, false},   // cell 6: a level and strain, not yet a call
+      {true, 1, 3, 1, false},   // cell 7: empty
+      {true, 0, 0, 1, false},   // no cell 0
+      {true, 9, 1, 1, false},   // past the grid
+      {true, 1, 1, 3, false},   // no such slot
+  };
+  for (const Case& c : cases) {
+    AuctionCursor cursor{c.in_auction, c.round, c.seat};
+    cycle.CurrentSlot = c.slot;
+    EXPECT_EQ(CellHoldsCall(cursor, cycle), c.holds)
+        << c.round << "/" << c.seat << " slot " << c.slot;
+  }
 }
 
 }  // namespace

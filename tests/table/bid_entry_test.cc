@@ -32,7 +32,7 @@ class BidEntryTest : public TableTest {
     Press(keys);
     return h.Call([&](Program& p) {
       EnterCall(p, slot(), entry_cell, SeatLetter((entry_cell - 1) % 4 + 1),
-                row, column);
+                row, column, p.st.stats.SessionCalls, p.routes[Route::kQuitGame]);
     });
   }
   std::string Entered() { return cell(entry_cell); }
@@ -157,32 +157,32 @@ TEST_F(BidEntryTest, AnInsufficientTypedBidBlanksTheCell) {
 }
 
 TEST_F(BidEntryTest, PromptLockStateAndEcho) {
-  h.st().SessionCalls = 12;
+  h.st().stats.SessionCalls = 12;
   h.keyboard.SetLockState(lock::kCaps | lock::kInsert);
   ASSERT_FALSE(Enter('W', {}, {"F4"}));
   EXPECT_EQ(h.keyboard.LockState(), lock::kNum);
   EXPECT_EQ(h.Text(3, 55, 15), "Bids Made = 12 ");
-  EXPECT_EQ(h.Fg(3, 55), h.st().HighlightColour);
-  EXPECT_EQ(h.Fg(3, 67), h.st().TextColour);
-  EXPECT_EQ(h.Bg(3, 67), h.st().BackColour);
+  EXPECT_EQ(h.Fg(3, 55), h.p().palette.HighlightColour);
+  EXPECT_EQ(h.Fg(3, 67), h.p().palette.TextColour);
+  EXPECT_EQ(h.Bg(3, 67), h.p().palette.BackColour);
   // The bid waits for Enter, the cursor after the level.
   EXPECT_EQ(Entered(), "1 SW");
   EXPECT_EQ(Shown(), "1 S");
-  EXPECT_EQ(h.Fg(row, column), h.st().HighlightColour);
+  EXPECT_EQ(h.Fg(row, column), h.p().palette.HighlightColour);
   EXPECT_EQ(h.screen.CursorColumn(), column + 2);
 }
 
 TEST_F(BidEntryTest, AltSLeavesForQuitGameWithTheCellEmptied) {
-  h.p().modes.quit_game = Step{"QuitStub", nullptr};
+  h.p().routes[Route::kQuitGame] = Step{"QuitStub", nullptr};
   SetAuction('W', {});
   Press({"3", "ALT+S"});
   try {
-    EnterCall(h.p(), slot(), 1, 'W', 15, 6);
+    EnterCall(h.p(), slot(), 1, 'W', 15, 6, 0, h.p().routes[Route::kQuitGame]);
     FAIL() << "Alt+S returned";
   } catch (const Transfer& t) {
     EXPECT_STREQ(t.next.name, "QuitStub");
+    EXPECT_EQ(t.quit_by, QuitBy::kUser);
   }
-  EXPECT_EQ(h.st().LastKeyCode, 31);
   EXPECT_EQ(cell(1), "");
 }
 

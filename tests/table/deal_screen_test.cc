@@ -31,53 +31,53 @@ class DealScreenTest : public ::testing::Test {
   DealScreenTest() : h(LibraryDisk({FixtureDeal{}, SouthDeals()})) {
     FillKeyFilterTable(h.p());
     FindDealFiles(h.p());
-    h.st().ResizeSlots(10);
-    h.st().CurrentSlot = 4;
-    h.st().Slots[4].SlotDealNumber = 2;
-    h.p().modes.next_slot_advance = Step{"NextSlotAdvance", nullptr};
+    h.st().cycle.ResizeSlots(10);
+    h.st().cycle.CurrentSlot = 4;
+    h.st().cycle.Slots[4].SlotDealNumber = 2;
+    h.p().routes[Route::kNextSlotAdvance] = Step{"NextSlotAdvance", nullptr};
   }
   Harness h;
 };
 
 TEST_F(DealScreenTest, HeaderAndDealFacts) {
   h.screen.WriteCells(20, 1, "left over", 0x07);
-  DrawDealScreen(h.p());
+  DrawDealScreen(h.p(), h.p().files, h.p().st.game, h.p().st.cycle);
   const ProgramState& st = h.st();
   EXPECT_EQ(Trimmed(h.Row(1)),
             " CONTRACT BRIDGE BIDDING -  INDIVIDUAL RANDOM MODE -  10 "
             "DEALS/CYCLE:");
-  EXPECT_EQ(h.Fg(1, 79), st.BackColour);  // inverse to column 79
-  EXPECT_EQ(h.Bg(1, 79), st.TextColour);
-  EXPECT_EQ(h.Bg(1, 80), st.BackColour);
+  EXPECT_EQ(h.Fg(1, 79), h.p().palette.BackColour);  // inverse to column 79
+  EXPECT_EQ(h.Bg(1, 79), h.p().palette.TextColour);
+  EXPECT_EQ(h.Bg(1, 80), h.p().palette.BackColour);
   EXPECT_EQ(h.Text(3, 1, 10), " VUL:  E-W");
   EXPECT_EQ(h.Text(3, 30, 11), " DEAL #: 2 ");
   EXPECT_EQ(Trimmed(h.Text(4, 1, 20)), " DLR:  South");
-  EXPECT_EQ(h.Bg(3, 1), st.TextColour);
-  EXPECT_EQ(h.Bg(3, 30), st.TextColour);
-  EXPECT_EQ(h.Bg(4, 1), st.TextColour);
-  EXPECT_EQ(h.Fg(3, 8), st.HighlightColour);
-  EXPECT_EQ(h.Fg(3, 39), st.HighlightColour);
-  EXPECT_EQ(h.Fg(4, 8), st.HighlightColour);
+  EXPECT_EQ(h.Bg(3, 1), h.p().palette.TextColour);
+  EXPECT_EQ(h.Bg(3, 30), h.p().palette.TextColour);
+  EXPECT_EQ(h.Bg(4, 1), h.p().palette.TextColour);
+  EXPECT_EQ(h.Fg(3, 8), h.p().palette.HighlightColour);
+  EXPECT_EQ(h.Fg(3, 39), h.p().palette.HighlightColour);
+  EXPECT_EQ(h.Fg(4, 8), h.p().palette.HighlightColour);
   EXPECT_EQ(Trimmed(h.Row(20)), "");
-  EXPECT_EQ(h.screen.Foreground(), st.HighlightColour);
-  EXPECT_EQ(st.CurrentDeal.Holdings[2], "J109");
+  EXPECT_EQ(h.screen.Foreground(), h.p().palette.HighlightColour);
+  EXPECT_EQ(st.cycle.CurrentDeal.Holdings[2], "J109");
 }
 
 TEST_F(DealScreenTest, ModeTexts) {
   ProgramState& st = h.st();
-  st.GameFileName = "TEST.FIL";
-  st.GameName = "TEST";
-  DrawDealScreen(h.p());
+  st.game.GameFileName = "TEST.FIL";
+  st.game.GameName = "TEST";
+  DrawDealScreen(h.p(), h.p().files, h.p().st.game, h.p().st.cycle);
   EXPECT_EQ(Trimmed(h.Row(1)),
             " CONTRACT BRIDGE BIDDING - INDIVIDUAL FILE `TEST' -  10 "
             "DEALS/CYCLE:");
-  st.PartnerSeat = "W";
-  st.PartnerName = "ALICE";
-  st.GameTitle = "GAME1";
-  st.ResizeSlots(1);
-  st.CurrentSlot = 1;
-  st.Slots[1].SlotDealNumber = 1;
-  DrawDealScreen(h.p());
+  st.game.PartnerSeat = "W";
+  st.game.PartnerName = "ALICE";
+  st.game.GameTitle = "GAME1";
+  st.cycle.ResizeSlots(1);
+  st.cycle.CurrentSlot = 1;
+  st.cycle.Slots[1].SlotDealNumber = 1;
+  DrawDealScreen(h.p(), h.p().files, h.p().st.game, h.p().st.cycle);
   EXPECT_EQ(Trimmed(h.Row(1)),
             " REMOTE TERMINAL FILE `GAME1' WITH ALICE AS WEST -  1 "
             "DEALS/CYCLE:");
@@ -89,7 +89,7 @@ TEST_F(DealScreenTest, PlaySlotDrawsTheDealAndBids) {
   Step next{};
   ASSERT_TRUE(h.Call([&](Program& p) { next = kPlaySlot.run(p); }));
   EXPECT_STREQ(next.name, "NextSlotAdvance");
-  const Slot& slot = h.st().Slots[4];
+  const Slot& slot = h.st().cycle.Slots[4];
   EXPECT_EQ(slot.AuctionCells[4], "1 S*S");
   EXPECT_EQ(slot.AuctionCells[5], "2 HW");
   EXPECT_EQ(slot.AuctionCells[6], "PassN");

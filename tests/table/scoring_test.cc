@@ -22,9 +22,9 @@ class ScoringTest : public ::testing::Test {
     fixture.awards = std::move(awards);
     h = std::make_unique<Harness>(LibraryDisk({fixture}));
     h->Run(kStartProgram);
-    h->p().modes.after_deal = Step{"AfterDeal", AfterDealStub};
-    h->st().CurrentSlot = 2;
-    Slot& slot = h->st().Slots[2];
+    h->p().routes[Route::kAfterDeal] = Step{"AfterDeal", AfterDealStub};
+    h->st().cycle.CurrentSlot = 2;
+    Slot& slot = h->st().cycle.Slots[2];
     slot.SlotDealNumber = deal;
     slot.SlotContract = contract;
     slot.AuctionCells[1] = "1 SW";
@@ -32,7 +32,7 @@ class ScoringTest : public ::testing::Test {
     slot.AuctionCells[3] = "4 SE";
     h->Run(kScoreContract);
   }
-  const Slot& slot() { return h->st().Slots[2]; }
+  const Slot& slot() { return h->st().cycle.Slots[2]; }
   std::unique_ptr<Harness> h;
 };
 
@@ -55,8 +55,8 @@ TEST_F(ScoringTest, ThePanelTheResultLinesAndTheTopAwardMark) {
   EXPECT_EQ(h->Fg(15, 53), 7);
   EXPECT_EQ(h->Fg(15, 70), 14);
   EXPECT_EQ(h->Text(16, 53, 20), "CONTRACT AWARD = 10 ");
-  EXPECT_EQ(h->st().PointsHistogram[10], 1);
-  EXPECT_FLOAT_EQ(h->st().BidCount, 1.5f);
+  EXPECT_EQ(h->st().stats.PointsHistogram[10], 1);
+  EXPECT_FLOAT_EQ(h->st().stats.BidCount, 1.5f);
 }
 
 TEST_F(ScoringTest, APassOutIsShownAsPassOut) {
@@ -72,7 +72,7 @@ TEST_F(ScoringTest, ADealWithoutAnAwardRecordScoresZero) {
   Score({"4S  10"}, "4S W", 9);
   EXPECT_EQ(slot().SlotPoints, 0);
   EXPECT_EQ(h->Text(16, 53, 19), "CONTRACT AWARD = 0 ");
-  EXPECT_EQ(h->st().PointsHistogram[0], 1);
+  EXPECT_EQ(h->st().stats.PointsHistogram[0], 1);
 }
 
 TEST_F(ScoringTest, DamagedAwardPointsScoreZero) {

@@ -17,7 +17,7 @@ class HandTest : public TableTest {
  protected:
   HandTest() {
     // West: a long spade suit and a heart void; East: short suits.
-    h.st().CurrentDeal.Holdings = {"",   "AKQJ1098765", "", "A2", "",
+    h.st().cycle.CurrentDeal.Holdings = {"",   "AKQJ1098765", "", "A2", "",
                                    "2", "AK", "Q", "K"};
   }
   std::string HandRow(int row, int column) {
@@ -26,16 +26,16 @@ class HandTest : public TableTest {
 };
 
 TEST_F(HandTest, SuitsTitleAndHoldings) {
-  ShowHand(h.p(), 16, 1, "WEST");
+  ShowHand(h.p(), h.st().cycle.CurrentDeal, 16, 1, "WEST");
   EXPECT_EQ(h.Text(7, 15, 11), " WEST HAND ");
-  EXPECT_EQ(h.Fg(7, 15), h.st().BackColour);
-  EXPECT_EQ(h.Bg(7, 15), h.st().TextColour);
+  EXPECT_EQ(h.Fg(7, 15), h.p().palette.BackColour);
+  EXPECT_EQ(h.Bg(7, 15), h.p().palette.TextColour);
   EXPECT_EQ(HandRow(9, 16), "\x06  AKQJ1098765");  // the ten as 10
   EXPECT_EQ(HandRow(10, 16), "\x03");             // a void
   EXPECT_EQ(HandRow(11, 16), "\x04  A2");
   EXPECT_EQ(HandRow(12, 16), "\x05");
-  EXPECT_EQ(h.Fg(9, 19), h.st().HighlightColour);
-  EXPECT_EQ(h.Bg(9, 19), h.st().BackColour);
+  EXPECT_EQ(h.Fg(9, 19), h.p().palette.HighlightColour);
+  EXPECT_EQ(h.Bg(9, 19), h.p().palette.BackColour);
   EXPECT_FALSE(h.screen.CursorVisible());
 }
 
@@ -44,15 +44,15 @@ TEST_F(HandTest, SuitColoursFallBackToTextColourOnTheirOwnBackground) {
     int back;
     int spades, hearts, diamonds, clubs;
   };
-  const int text = h.st().TextColour;
+  const int text = h.p().palette.TextColour;
   const std::vector<Case> cases = {
       {1, 0, 4, 4, 0},
       {4, 0, text, text, 0},
       {0, text, 4, 4, text},
   };
   for (const Case& c : cases) {
-    h.st().BackColour = c.back;
-    ShowHand(h.p(), 16, 1, "WEST");
+    h.p().palette.BackColour = c.back;
+    ShowHand(h.p(), h.st().cycle.CurrentDeal, 16, 1, "WEST");
     const int expected[4] = {c.spades, c.hearts, c.diamonds, c.clubs};
     for (int suit = 0; suit < 4; ++suit) {
       EXPECT_EQ(h.Fg(9 + suit, 16), expected[suit]) << c.back << " " << suit;
@@ -62,8 +62,8 @@ TEST_F(HandTest, SuitColoursFallBackToTextColourOnTheirOwnBackground) {
 }
 
 TEST_F(HandTest, AHandReplacesTheOneBeforeCompletely) {
-  ShowHand(h.p(), 16, 1, "WEST");
-  ShowHand(h.p(), 16, 5, "EAST");
+  ShowHand(h.p(), h.st().cycle.CurrentDeal, 16, 1, "WEST");
+  ShowHand(h.p(), h.st().cycle.CurrentDeal, 16, 5, "EAST");
   EXPECT_EQ(h.Text(7, 15, 11), " EAST HAND ");
   EXPECT_EQ(HandRow(9, 16), "\x06  2");
   EXPECT_EQ(HandRow(10, 16), "\x03  AK");
@@ -83,9 +83,9 @@ TEST_F(HandTest, TheHandToCall) {
       {"E", "E", " WEST HAND "}, {"E", "N", " WEST HAND "},
   };
   for (const Case& c : cases) {
-    h.st().PartnerSeat = c.partner;
-    h.st().CurrentDeal.TurnLetter = c.turn;
-    ShowHandToCall(h.p(), 16);
+    h.st().game.PartnerSeat = c.partner;
+    h.st().cycle.CurrentDeal.TurnLetter = c.turn;
+    ShowHandToCall(h.p(), h.st().cycle.CurrentDeal, h.st().game.PartnerSeat, 16);
     EXPECT_EQ(h.Text(7, 15, 11), c.title) << c.partner << c.turn;
   }
 }

@@ -18,11 +18,11 @@ class TableTest : public ::testing::Test {
  protected:
   TableTest() {
     FillKeyFilterTable(h.p());
-    h.st().ResizeSlots(3);
-    h.st().CurrentSlot = 1;
+    h.st().cycle.ResizeSlots(3);
+    h.st().cycle.CurrentSlot = 1;
   }
 
-  Slot& slot() { return h.st().Slots[1]; }
+  Slot& slot() { return h.st().cycle.Slots[1]; }
   std::string& cell(int n) {
     return slot().AuctionCells[static_cast<std::size_t>(n)];
   }

@@ -10,13 +10,14 @@ namespace korvale::libtool {
 namespace {
 
 TEST(LibraryToolCommandLine, ParsesEachCommand) {
-  std::string command, error;
+  Command command = Command::kBench;
+  std::string error;
   CommandOptions o;
   ASSERT_TRUE(ParseCommandLine({"generate", "--deals", "2400", "--seed", "18446744073709551615",
                                 "--out", "data", "--scripted-percent", "30", "--quiet"},
                                command, o, error))
       << error;
-  EXPECT_EQ(command, "generate");
+  EXPECT_EQ(command, Command::kGenerate);
   EXPECT_EQ(o.deals, 2400);
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.out, "data");
@@ -29,7 +30,15 @@ TEST(LibraryToolCommandLine, ParsesEachCommand) {
 
   CommandOptions h;
   ASSERT_TRUE(ParseCommandLine({"check", "--help"}, command, h, error));
-  EXPECT_EQ(command, "help");
+  EXPECT_EQ(command, Command::kHelp);
+
+  // export parses its own options, which mean nothing to the builder's.
+  CommandOptions e;
+  ASSERT_TRUE(ParseCommandLine({"export", "GAME1", "--out", "g.pbn"}, command, e, error));
+  EXPECT_EQ(command, Command::kExport);
+  EXPECT_TRUE(e.out.empty());
+  ASSERT_TRUE(ParseCommandLine({"--version"}, command, e, error));
+  EXPECT_EQ(command, Command::kVersion);
 }
 
 TEST(LibraryToolCommandLine, RefusesWithAReason) {
@@ -57,7 +66,8 @@ TEST(LibraryToolCommandLine, RefusesWithAReason) {
        "--close-layouts must be a number from 1 to 200"},
   };
   for (const auto& c : cases) {
-    std::string command, error;
+    Command command = Command::kHelp;
+    std::string error;
     CommandOptions o;
     EXPECT_FALSE(ParseCommandLine(c.args, command, o, error));
     EXPECT_EQ(error, c.error);

@@ -11,6 +11,17 @@
 namespace korvale::libtool {
 namespace {
 
+// Decodes a position into `st` as the program restores one; false, `st`
+// untouched, when the bytes are refused.
+bool DecodeInto(std::string_view bytes, bool with_partner_line,
+                ProgramState& st, std::string* why) {
+  auto position =
+      DecodePosition(bytes, with_partner_line, st.game.DealCount, why);
+  if (!position) return false;
+  ApplyPosition(std::move(*position), st.game, st.cycle, st.stats);
+  return true;
+}
+
 // A library of four deals: 1 dealt by North with North's scripted natural
 // spade bid at the cheapest level, 2 dealt by East, 3 by South, 4 by West.
 LibraryFiles FourDeals() {
@@ -59,21 +70,21 @@ GameSources Game1() {
   s.game_file = std::string(6, ' ') + ResultRecord("Pass", 3) + ResultRecord("3N W", 7) +
                 std::string(6, ' ') + " END  ";
   ProgramState st;
-  st.ResizeSlots(3);
-  st.NextDeal = 5;
-  st.Slots[1].SlotDealNumber = 1;
-  st.Slots[1].AuctionCells =
+  st.cycle.ResizeSlots(3);
+  st.cycle.NextDeal = 5;
+  st.cycle.Slots[1].SlotDealNumber = 1;
+  st.cycle.Slots[1].AuctionCells =
       Cells('N', {"1 S*", "2 H", "Pass", "4 H", "Pass", "Pass", "Pass"});
-  st.Slots[1].SlotContract = "4H E";
-  st.Slots[1].SlotPoints = 10;
-  st.Slots[1].ScriptedBusy = 1;
-  st.Slots[2].SlotDealNumber = 2;
-  st.Slots[2].AuctionCells = Cells('E', {"Pass", "Pass", "Pass", "Pass"});
-  st.Slots[2].SlotContract = "Pass Out";
-  st.Slots[2].SlotPoints = 3;
-  st.Slots[3].SlotDealNumber = 4;
-  st.Slots[3].AuctionCells = Cells('W', {"1 NT"});
-  s.position = EncodePosition(st, false);
+  st.cycle.Slots[1].SlotContract = "4H E";
+  st.cycle.Slots[1].SlotPoints = 10;
+  st.cycle.Slots[1].ScriptedBusy = 1;
+  st.cycle.Slots[2].SlotDealNumber = 2;
+  st.cycle.Slots[2].AuctionCells = Cells('E', {"Pass", "Pass", "Pass", "Pass"});
+  st.cycle.Slots[2].SlotContract = "Pass Out";
+  st.cycle.Slots[2].SlotPoints = 3;
+  st.cycle.Slots[3].SlotDealNumber = 4;
+  st.cycle.Slots[3].AuctionCells = Cells('W', {"1 NT"});
+  s.position = EncodePosition(st.game, st.cycle, st.stats, false);
   return s;
 }
 
@@ -140,15 +151,15 @@ TEST(PbnExport, PlayedDealsReadBackWithAuctionsWhereHeld) {
 TEST(PbnExport, RedoubleAndRemotePosition) {
   GameSources s = Game1();
   ProgramState st;
-  st.ResizeSlots(1);
-  st.PartnerName = "ALICE";
-  st.PartnerSeat = "E";
-  st.Slots[1].SlotDealNumber = 4;
-  st.Slots[1].AuctionCells =
+  st.cycle.ResizeSlots(1);
+  st.game.PartnerName = "ALICE";
+  st.game.PartnerSeat = "E";
+  st.cycle.Slots[1].SlotDealNumber = 4;
+  st.cycle.Slots[1].AuctionCells =
       Cells('W', {"1 H", "D'ble", "ReDbl", "Pass", "Pass", "Pass"});
-  st.Slots[1].SlotContract = "1HXW";
-  st.Slots[1].SlotPoints = 4;
-  s.position = EncodePosition(st, true);
+  st.cycle.Slots[1].SlotContract = "1HXW";
+  st.cycle.Slots[1].SlotPoints = 4;
+  s.position = EncodePosition(st.game, st.cycle, st.stats, true);
   std::string error;
   const auto result = ExportGame(s, error);
   ASSERT_TRUE(result) << error;
@@ -187,9 +198,9 @@ TEST(PbnExport, DamagedSourcesAreNamedAndNothingIsInvented) {
   // A saved auction that does not give the stored contract is left out.
   s = Game1();
   ProgramState st;
-  ASSERT_TRUE(DecodePosition(*s.position, false, st, nullptr));
-  st.Slots[1].SlotContract = "4S E";
-  s.position = EncodePosition(st, false);
+  ASSERT_TRUE(DecodeInto(*s.position, false, st, nullptr));
+  st.cycle.Slots[1].SlotContract = "4S E";
+  s.position = EncodePosition(st.game, st.cycle, st.stats, false);
   const auto mismatch = ExportGame(s, error);
   ASSERT_TRUE(mismatch);
   EXPECT_EQ(mismatch->with_auction, 1);

@@ -206,22 +206,57 @@ int RunCheck(const std::string& dir, const std::string& system_file) {
   return report.faults.empty() ? 0 : 1;
 }
 
-bool ParseCommandLine(const std::vector<std::string>& args, std::string& command,
+namespace {
+
+struct CommandWord {
+  std::string_view word;
+  Command command;
+};
+
+// The first entry of each command is its own name; the rest are aliases.
+constexpr CommandWord kCommandWords[] = {
+    {"help", Command::kHelp},         {"--help", Command::kHelp},
+    {"-h", Command::kHelp},           {"--version", Command::kVersion},
+    {"generate", Command::kGenerate}, {"import", Command::kImport},
+    {"check", Command::kCheck},       {"bench", Command::kBench},
+    {"export", Command::kExport},
+};
+
+}  // namespace
+
+std::optional<Command> CommandNamed(std::string_view word) {
+  for (const CommandWord& entry : kCommandWords) {
+    if (entry.word == word) return entry.command;
+  }
+  return std::nullopt;
+}
+
+std::string_view CommandName(Command command) {
+  for (const CommandWord& entry : kCommandWords) {
+    if (entry.command == command) return entry.word;
+  }
+  return {};
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, Command& command,
                       CommandOptions& options, std::string& error) {
   if (args.empty()) {
     error = "a command is needed (generate, import, check, bench)";
     return false;
   }
-  command = args[0];
-  if (command == "--help" || command == "-h" || command == "help") {
-    command = "help";
-    return true;
-  }
-  if (command != "generate" && command != "import" && command != "check" &&
-      command != "bench") {
-    error = "unknown command \"" + command + "\"";
+  const std::optional<Command> named = CommandNamed(args[0]);
+  if (!named) {
+    error = "unknown command \"" + args[0] + "\"";
     return false;
   }
+  command = *named;
+  if (command == Command::kHelp || command == Command::kVersion ||
+      command == Command::kExport) {
+    return true;
+  }
+  const std::string name(CommandName(command));
+  const bool builds = command == Command::kGenerate || command == Command::kImport;
+  const bool draws = command == Command::kGenerate || command == Command::kBench;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -235,7 +270,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
     std::string v;
     std::uint64_t n = 0;
     if (a == "--help" || a == "-h") {
-      command = "help";
+      command = Command::kHelp;
       return true;
     } else if (a == "--quiet") {
       options.quiet = true;
@@ -332,11 +367,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
       options.inputs.push_back(a);
     }
   }
-  if ((command == "generate" || command == "bench") && options.deals == 0) {
-    error = command + " needs --deals N";
+  if (draws && options.deals == 0) {
+    error = name + " needs --deals N";
     return false;
   }
-  if (options.mix && (command != "generate" || !options.theme.empty())) {
+  if (options.mix && (command != Command::kGenerate || !options.theme.empty())) {
     error = "--mix goes with generate, without --theme";
     return false;
   }
@@ -344,20 +379,19 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::string& command
     error = "--solve-only needs --solved FILE";
     return false;
   }
-  if ((command == "generate" || command == "import") && options.out.empty() &&
-      options.share_count <= 1) {
-    error = command + " needs --out DIR";
+  if (builds && options.out.empty() && options.share_count <= 1) {
+    error = name + " needs --out DIR";
     return false;
   }
-  if (command == "import" && options.inputs.empty()) {
+  if (command == Command::kImport && options.inputs.empty()) {
     error = "import needs at least one PBN file (or - for standard input)";
     return false;
   }
-  if (command == "check" && options.inputs.size() != 1) {
+  if (command == Command::kCheck && options.inputs.size() != 1) {
     error = "check needs one library directory";
     return false;
   }
-  if ((command == "generate" || command == "bench") && !options.inputs.empty()) {
+  if (draws && !options.inputs.empty()) {
     error = "unexpected argument \"" + options.inputs[0] + "\"";
     return false;
   }

@@ -4,7 +4,9 @@
 // Messages go to standard error, reports to standard output.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library_builder/import_deals.h"
@@ -44,9 +46,17 @@ int RunCheck(const std::string& dir, const std::string& system = "");
 // Raw solver against the whole pipeline on the same deals.
 int RunBench(const CommandOptions& options);
 
+enum class Command { kHelp, kVersion, kGenerate, kImport, kCheck, kBench, kExport };
+
+// The command a first argument names; none for a word that names no command.
+std::optional<Command> CommandNamed(std::string_view word);
+// The command's own name, as messages give it.
+std::string_view CommandName(Command command);
+
 // Parses the command line (after the program name). On a usage error sets
-// `error` and returns false.
-bool ParseCommandLine(const std::vector<std::string>& args, std::string& command,
+// `error` and returns false. --help anywhere asks for kHelp; kVersion and
+// kExport come back with `options` untouched, export's options being its own.
+bool ParseCommandLine(const std::vector<std::string>& args, Command& command,
                       CommandOptions& options, std::string& error);
 
 }  // namespace korvale::libtool

@@ -10,28 +10,32 @@
 
 int main(int argc, char** argv) {
   using namespace korvale::libtool;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "--version") {
-    std::printf("korvale-library %s\n", KORVALE_VERSION);
-    return 0;
-  }
-  // export reads a game, not a library build: its options are its own.
-  if (!args.empty() && args[0] == "export") {
-    return RunExport(std::vector<std::string>(args.begin() + 1, args.end()));
-  }
-  std::string command, error;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  Command command = Command::kHelp;
   CommandOptions options;
+  std::string error;
   if (!ParseCommandLine(args, command, options, error)) {
     std::fprintf(stderr, "korvale-library: %s\nTry korvale-library --help.\n",
                  error.c_str());
     return 2;
   }
-  if (command == "help") {
-    std::fputs(HelpText(), stdout);
-    return 0;
+  switch (command) {
+    case Command::kHelp:
+      std::fputs(HelpText(), stdout);
+      return 0;
+    case Command::kVersion:
+      std::printf("korvale-library %s\n", KORVALE_VERSION);
+      return 0;
+    case Command::kExport:
+      return RunExport(std::vector<std::string>(args.begin() + 1, args.end()));
+    case Command::kGenerate:
+      return RunGenerate(options);
+    case Command::kImport:
+      return RunImport(options);
+    case Command::kCheck:
+      return RunCheck(options.inputs[0], options.system);
+    case Command::kBench:
+      return RunBench(options);
   }
-  if (command == "generate") return RunGenerate(options);
-  if (command == "import") return RunImport(options);
-  if (command == "check") return RunCheck(options.inputs[0], options.system);
-  return RunBench(options);
+  return 2;
 }

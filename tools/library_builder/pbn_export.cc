@@ -203,20 +203,18 @@ std::optional<GameExport> ExportGame(const GameSources& s, std::string& error) {
     played[k] = {contract, static_cast<std::int16_t>(low | high << 8), nullptr};
   }
 
-  ProgramState position;
+  std::optional<SavedPosition> position;
   if (s.position) {
     std::string why;
-    if (!DecodePosition(*s.position, false, position, &why) &&
-        !DecodePosition(*s.position, true, position, &why)) {
-      position.ResizeSlots(0);
+    position = DecodeAnyPosition(*s.position, 0, &why);
+    if (!position) {
       result.warnings.push_back("the saved position is damaged (" + why +
                                 "); deals are exported without their auctions");
     }
-  } else {
-    position.ResizeSlots(0);
   }
-  for (int slot_number = 1; slot_number <= position.SlotCount; ++slot_number) {
-    const Slot& slot = position.Slots[static_cast<std::size_t>(slot_number)];
+  const int slot_count = position ? position->SlotCount() : 0;
+  for (int slot_number = 1; slot_number <= slot_count; ++slot_number) {
+    const Slot& slot = position->Slots[static_cast<std::size_t>(slot_number)];
     const int k = slot.SlotDealNumber;
     if (slot.SlotContract.empty() || k < 1 || k > deal_count) continue;
     const std::string contract = ContractOf(slot.SlotContract);

@@ -7,19 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 
+#include "platform/monotonic_clock.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminfo_caps.h"
 
 namespace korvale {
 namespace {
-
-int64_t NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 termios RawModes(termios modes) {
   modes.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -109,7 +104,7 @@ int Terminal::Install() {
   installed_ = true;
   input_open_ = true;
   decoder_.Clear();
-  clock_ms_ = NowMs();
+  clock_ms_ = MonotonicMs();
   Write(writer_->Caps().start_fullscreen);
   window_columns_ = window_rows_ = 0;
   UpdateWindowSize(true);
@@ -161,14 +156,14 @@ std::string Terminal::ReadKey() {
 
 bool Terminal::WaitForKey(int timeout_ms) {
   if (!installed_) return false;
-  const int64_t deadline = timeout_ms >= 0 ? NowMs() + timeout_ms : -1;
+  const int64_t deadline = timeout_ms >= 0 ? MonotonicMs() + timeout_ms : -1;
   for (;;) {
     Pump();
     if (decoder_.HasKey()) return true;
     if (EndRequested()) return false;
     int wait = -1;
     if (deadline >= 0) {
-      const int64_t left = deadline - NowMs();
+      const int64_t left = deadline - MonotonicMs();
       if (left <= 0) return false;
       wait = static_cast<int>(left);
     }
@@ -236,7 +231,7 @@ void Terminal::ReadInput() {
     decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)));
     got = true;
   }
-  const int64_t now = NowMs();
+  const int64_t now = MonotonicMs();
   if (!got) decoder_.Elapse(static_cast<int>(std::min<int64_t>(now - clock_ms_, 1 << 30)));
   clock_ms_ = now;
 }

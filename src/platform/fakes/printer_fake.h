@@ -26,7 +26,6 @@ class FakePrinter : public Printer {
   // The next EndJob of an open job throws `code`: a print command that ends
   // unsuccessfully.
   void FailNextEnd(int code) { end_fault_ = code; }
-  void Repair();
 
   // Everything printed, in order.
   const std::string& bytes() const { return bytes_; }

@@ -1,4 +1,4 @@
-#include "platform/fake_link.h"
+#include "platform/fakes/fake_link.h"
 
 #include <stdexcept>
 #include <utility>

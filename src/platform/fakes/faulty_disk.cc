@@ -1,4 +1,4 @@
-#include "platform/faulty_disk.h"
+#include "platform/fakes/faulty_disk.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/fake_keyboard.h"
+#include "platform/fakes/fake_keyboard.h"
 
 namespace korvale {
 

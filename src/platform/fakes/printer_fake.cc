@@ -1,4 +1,4 @@
-#include "platform/printer_fake.h"
+#include "platform/fakes/printer_fake.h"
 
 namespace korvale {
 
@@ -42,12 +42,6 @@ void FakePrinter::AbandonJob() noexcept { job_open_ = false; }
 void FakePrinter::FailAtWrite(int n, int code) {
   fail_at_write_ = writes_ + n;
   write_fault_ = code;
-}
-
-void FakePrinter::Repair() {
-  write_fault_ = 0;
-  begin_fault_ = 0;
-  end_fault_ = 0;
 }
 
 }  // namespace korvale
