@@ -121,7 +121,7 @@ TEST(PlayDirectory, AThemeThatIsNotInstalledIsRefused) {
   Machine m;
   InstallTheme(m, "slam", "");
   fs::create_directories(m.data + "/themes/empty");  // a directory without deals
-  for (const std::string data : {m.data, std::string()}) {
+  for (const std::string& data : {m.data, std::string()}) {
     for (const char* theme : {"notrump", "empty", "SLAM"}) {
       const PlaySite site = ChoosePlayDirectory(m.start, data, "", m.home, theme);
       EXPECT_TRUE(site.unknown_theme) << theme;
