@@ -334,38 +334,6 @@ std::string HostDisk::WalkTo(const DosPath& path, std::string_view text,
   return dir;
 }
 
-HostDisk::Target HostDisk::Resolve(std::string_view text) const {
-  DosPath path = ParseDosPath(text);
-  if (path.name.empty()) {
-    throw RuntimeFault(fault::kBadFileName,
-                       "not a file name: " + std::string(text));
-  }
-  Target target;
-  std::string dir = WalkTo(path, text, &target.root);
-  std::optional<std::string> host = FindEntry(Host(dir), path.name);
-  if (!host) {
-    target.host_path = Join(dir, DosUpper(path.name));
-    target.entry_path = target.host_path;
-    return target;
-  }
-  target.host_path = Join(dir, *host);
-  target.entry_path = target.host_path;
-  struct stat st;
-  if (::lstat(Host(target.host_path).c_str(), &st) != 0) {
-    HostFault(errno, "stat", text);
-  }
-  if (S_ISLNK(st.st_mode)) {
-    target.is_link = true;
-    std::optional<std::string> real = Real(target.host_path);
-    if (!real || !Inside(*real, target.root)) Outside(text);
-    target.host_path = *real;
-    if (::stat(Host(*real).c_str(), &st) != 0) HostFault(errno, "stat", text);
-  }
-  target.exists = true;
-  target.is_regular = S_ISREG(st.st_mode);
-  return target;
-}
-
 HostDisk::Target HostDisk::ResolveEntry(std::string_view text) const {
   DosPath path = ParseDosPath(text);
   if (path.name.empty()) {
@@ -377,12 +345,26 @@ HostDisk::Target HostDisk::ResolveEntry(std::string_view text) const {
   std::optional<std::string> host = FindEntry(Host(dir), path.name);
   target.host_path = Join(dir, host ? *host : DosUpper(path.name));
   target.entry_path = target.host_path;
+  if (!host) return target;
   struct stat st;
-  if (host && ::lstat(Host(target.host_path).c_str(), &st) == 0) {
-    target.exists = true;
-    target.is_link = S_ISLNK(st.st_mode);
-    target.is_regular = S_ISREG(st.st_mode);
+  if (::lstat(Host(target.host_path).c_str(), &st) != 0) {
+    HostFault(errno, "stat", text);
   }
+  target.exists = true;
+  target.is_link = S_ISLNK(st.st_mode);
+  target.is_regular = S_ISREG(st.st_mode);
+  return target;
+}
+
+HostDisk::Target HostDisk::Resolve(std::string_view text) const {
+  Target target = ResolveEntry(text);
+  if (!target.is_link) return target;
+  std::optional<std::string> real = Real(target.host_path);
+  if (!real || !Inside(*real, target.root)) Outside(text);
+  target.host_path = *real;
+  struct stat st;
+  if (::stat(Host(*real).c_str(), &st) != 0) HostFault(errno, "stat", text);
+  target.is_regular = S_ISREG(st.st_mode);
   return target;
 }
 
